@@ -1,0 +1,255 @@
+#include "core/scene/numbertext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace vs {
+
+std::int32_t ClampRound(long double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value < -PixelLimit) {
+        return -PixelLimit;
+    }
+    if (value > PixelLimit) {
+        return PixelLimit;
+    }
+    // Exact in extended precision: floor and the difference carry no rounding error here.
+    const long double below = std::floor(value);
+    const long double fraction = value - below;
+    auto result = static_cast<std::int32_t>(below);
+    if (fraction > 0.5L || (fraction == 0.5L && result % 2 != 0)) {
+        ++result;
+    }
+    return result;
+}
+
+std::int32_t ToPixels(std::int32_t n, double scale) {
+    return ClampRound(static_cast<long double>(n) * static_cast<long double>(scale));
+}
+
+namespace {
+
+// True when value * 10^decimals lies exactly halfway between two integers. With
+// value = m * 2^e for an odd m, twice that product is m * 5^decimals * 2^(e + decimals + 1),
+// an odd integer exactly when e == -(decimals + 1).
+bool isDecimalTie(double value, int decimals) {
+    if (value == 0.0) {
+        return false;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    while ((mantissa & 1U) == 0U) {
+        mantissa >>= 1U;
+        ++exponent;
+    }
+    return exponent == -(decimals + 1);
+}
+
+}  // namespace
+
+std::string FormatNumber(int width, int decimals, double value) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    if (value == 0.0) {
+        value = 0.0;  // no sign for a negative zero
+    }
+    // printf rounds an exact tie to even; one step away from zero makes it round half away.
+    if (isDecimalTie(value, decimals)) {
+        value = std::nextafter(value, value < 0 ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity());
+    }
+    // Largest text: "-", 309 integer digits, ".", 255 decimals, blanks up to width 255.
+    char buffer[640];
+    const int length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
+    std::string text(buffer, static_cast<std::size_t>(length));
+    if (decimals > 0) {
+        while (text.size() > 1 && text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.size() > 1 && text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    if (text == "-0") {
+        text = "0";
+    }
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text[point] = ',';
+    }
+    return text;
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && isDigit(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// Decimal exponent of the first significant digit of a mantissa text, used only to tell an
+// overflow from an underflow when the conversion is out of range.
+long long roughMagnitude(std::string_view mantissa, long long exponent) {
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view integerPart = mantissa.substr(0, point);
+    if (const auto first = integerPart.find_first_not_of('0'); first != std::string_view::npos) {
+        return exponent + static_cast<long long>(integerPart.size() - first) - 1;
+    }
+    const std::string_view fractionPart = mantissa.substr(std::min(point + 1, mantissa.size()));
+    if (const auto first = fractionPart.find_first_not_of('0'); first != std::string_view::npos) {
+        return exponent - static_cast<long long>(first) - 1;
+    }
+    return std::numeric_limits<long long>::min();
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t start = pos;
+    pos = skipDigits(text, pos);
+    std::size_t digitCount = pos - start;
+    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
+        const std::size_t afterPoint = skipDigits(text, pos + 1);
+        digitCount += afterPoint - (pos + 1);
+        pos = afterPoint;
+    }
+    if (digitCount == 0) {
+        return 0.0;
+    }
+    const std::size_t mantissaEnd = pos;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t e = pos + 1;
+        bool negativeExponent = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            negativeExponent = text[e] == '-';
+            ++e;
+        }
+        const std::size_t exponentEnd = skipDigits(text, e);
+        if (exponentEnd > e) {
+            for (std::size_t i = e; i < exponentEnd && exponent < 100000; ++i) {
+                exponent = exponent * 10 + (text[i] - '0');
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+            pos = exponentEnd;
+        }
+    }
+
+    // from_chars wants a point and no sign; copy the accepted part with the comma replaced.
+    std::string number(text.substr(start, pos - start));
+    for (char& c : number) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view mantissa(number.data(), mantissaEnd - start);
+        value = roughMagnitude(mantissa, exponent) > 0 ? std::numeric_limits<double>::max() : 0.0;
+    } else if (error != std::errc{}) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+namespace {
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::size_t hexPrefixLength(std::string_view rest) {
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        return 2;
+    }
+    if (rest.starts_with("$") || rest.starts_with("x") || rest.starts_with("X")) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::int32_t ParseInteger(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view rest = text.substr(pos);
+    if (const std::size_t prefix = hexPrefixLength(rest); prefix > 0) {
+        // Up to eight hex digits; the 32 bits are taken as a signed value.
+        const std::string_view digits = rest.substr(prefix);
+        if (digits.empty() || digits.size() > 8) {
+            return 0;
+        }
+        std::uint32_t value = 0;
+        for (const char c : digits) {
+            const int digit = hexDigitValue(c);
+            if (digit < 0) {
+                return 0;
+            }
+            value = (value << 4U) | static_cast<std::uint32_t>(digit);
+        }
+        const auto asSigned = static_cast<std::int32_t>(value);
+        return negative ? static_cast<std::int32_t>(0U - value) : asSigned;
+    }
+    if (rest.empty()) {
+        return 0;
+    }
+    long long value = 0;
+    for (const char c : rest) {
+        if (!isDigit(c)) {
+            return 0;
+        }
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) {
+            return 0;
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace vs
