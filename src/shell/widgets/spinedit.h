@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSpinBox>
+
+#include "core/scene/colour.h"
+
+namespace vs {
+
+// A whole-number field with limits whose value changes only through its own up/down buttons
+// and the Up/Down keys, by one step of 1; typing is disabled. No frame.
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    int Value() const;
+    // Background of the field, 0xBBGGRR; 0xF0F0F0 unless set.
+    void setColour(Colour colour);
+
+  Q_SIGNALS:
+    // The value really changed (never at a limit).
+    void changed();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+}  // namespace vs

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTableWidget>
+#include <functional>
+
+#include "core/scene/colour.h"
+
+class QPainter;
+
+namespace vs {
+
+class GridDelegate;
+
+// A grid of text cells whose row 0 is the fixed header row (a grid row, not a QHeaderView):
+// painted in the fixed colour, neither selectable nor editable. Data cells are editable;
+// Tab moves between cells; ranges can be selected. Cell sizes exclude the one-pixel grid lines.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    StringGrid(int columns, int rows, QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    QString Cells(int column, int row) const;
+    // No-op if the text is unchanged; replaces what an open editor on the cell shows.
+    void setCells(int column, int row, const QString& text);
+
+    int RowCount() const;
+    // At least the header row stays.
+    void setRowCount(int rows);
+    int ColCount() const;
+    void setColCount(int columns);
+
+    void setDefaultColWidth(int pixels);
+    void setDefaultRowHeight(int pixels);
+
+    // 0xBBGGRR colours of the data cells and of the fixed row; both 0xF0F0F0 unless set.
+    void setCellColour(Colour colour);
+    void setFixedColour(Colour colour);
+    Colour cellColour() const;
+    Colour fixedColour() const;
+
+    struct CellState {
+        bool fixed;
+        bool selected;
+        bool focused;
+    };
+    using DrawCellHandler =
+        std::function<void(QPainter&, int column, int row, const QRect&, CellState)>;
+    // Runs after the standard painting of each cell, before the focus rectangle.
+    void setDrawCellHandler(DrawCellHandler handler);
+
+  Q_SIGNALS:
+    // A left press on a data cell, or the current cell moved by keyboard; always after the
+    // text being edited has been stored into its cell.
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+  private:
+    friend class GridDelegate;
+
+    void prepareCells(int fromRow);
+    void applySizes();
+    void applyColours();
+    void commitOpenEditor();
+
+    GridDelegate* m_delegate = nullptr;
+    DrawCellHandler m_drawCell;
+    Colour m_cellColour = clPanelGrey;
+    Colour m_fixedColour = clPanelGrey;
+    int m_colWidth = 64;
+    int m_rowHeight = 24;
+};
+
+}  // namespace vs
