@@ -73,8 +73,8 @@ class StringGrid : public QTableWidget {
     DrawCellHandler m_drawCell;
     Colour m_cellColour = clPanelGrey;
     Colour m_fixedColour = clPanelGrey;
-    int m_colWidth = 64;
-    int m_rowHeight = 24;
+    int m_colWidth = 70;
+    int m_rowHeight = 16;
 };
 
 }  // namespace vs

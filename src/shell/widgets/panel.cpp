@@ -1,0 +1,63 @@
+#include "shell/widgets/panel.h"
+
+#include <QPainter>
+
+namespace vs {
+namespace {
+
+QColor toQColor(Colour colour) {
+    return {redOf(colour), greenOf(colour), blueOf(colour)};
+}
+
+}  // namespace
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Colour Panel::colour() const {
+    return m_colour;
+}
+
+void Panel::setColour(Colour colour) {
+    if (colour != m_colour) {
+        m_colour = colour;
+        update();
+    }
+}
+
+void Panel::setFontColour(Colour colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(palette);
+}
+
+QString Panel::caption() const {
+    return m_caption;
+}
+
+void Panel::setCaption(const QString& caption) {
+    if (caption != m_caption) {
+        m_caption = caption;
+        update();
+    }
+}
+
+void Panel::setCaptionAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_colour));
+    if (m_caption.isEmpty()) {
+        return;
+    }
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), static_cast<int>(m_alignment | Qt::AlignVCenter | Qt::TextSingleLine),
+                     m_caption);
+}
+
+}  // namespace vs

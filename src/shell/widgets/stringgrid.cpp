@@ -1,0 +1,259 @@
+#include "shell/widgets/stringgrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "shell/widgets/griddelegate.h"
+
+namespace vs {
+namespace {
+
+// Limits that keep a careless count from allocating millions of cells.
+constexpr int kMaxRows = 10000;
+constexpr int kMaxColumns = 256;
+constexpr int kMaxCellSize = 10000;
+
+QColor toQColor(Colour colour) {
+    return {redOf(colour), greenOf(colour), blueOf(colour)};
+}
+
+Qt::ItemFlags cellFlags(int row) {
+    // The header row can be neither current, selected nor edited.
+    return row == 0 ? Qt::NoItemFlags
+                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+}  // namespace
+
+StringGrid::StringGrid(int columns, int rows, QWidget* parent)
+    : QTableWidget(std::clamp(std::max(1, rows), 1, kMaxRows), std::clamp(columns, 0, kMaxColumns),
+                   parent),
+      m_delegate(new GridDelegate(this)) {
+    setItemDelegate(m_delegate);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setFrameShape(QFrame::NoFrame);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // A press on the current cell opens its editor too (see mousePressEvent).
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setTabKeyNavigation(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    prepareCells(0);
+    applySizes();
+    applyColours();
+    if (QTableWidget::rowCount() > 1 && columnCount() > 0) {
+        setCurrentCell(1, 0);
+    }
+}
+
+StringGrid::~StringGrid() = default;
+
+QString StringGrid::Cells(int column, int row) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void StringGrid::setCells(int column, int row, const QString& text) {
+    QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr) {
+        return;  // outside the grid
+    }
+    if (cell->text() != text) {
+        cell->setText(text);
+    }
+    // A program write also replaces what is being typed into the cell.
+    const QModelIndex edited = m_delegate->editedIndex();
+    if (QWidget* editor = m_delegate->openEditor();
+        editor != nullptr && edited.row() == row && edited.column() == column) {
+        m_delegate->setEditorData(editor, edited);
+    }
+}
+
+int StringGrid::RowCount() const {
+    return QTableWidget::rowCount();
+}
+
+void StringGrid::setRowCount(int rows) {
+    const int wanted = std::clamp(rows, 1, kMaxRows);
+    const int before = QTableWidget::rowCount();
+    if (wanted == before) {
+        return;
+    }
+    QTableWidget::setRowCount(wanted);
+    prepareCells(before);
+    applySizes();
+}
+
+int StringGrid::ColCount() const {
+    return columnCount();
+}
+
+void StringGrid::setColCount(int columns) {
+    const int wanted = std::clamp(columns, 0, kMaxColumns);
+    if (wanted == columnCount()) {
+        return;
+    }
+    setColumnCount(wanted);
+    prepareCells(0);
+    applySizes();
+}
+
+void StringGrid::setDefaultColWidth(int pixels) {
+    m_colWidth = std::clamp(pixels, 0, kMaxCellSize);
+    applySizes();
+}
+
+void StringGrid::setDefaultRowHeight(int pixels) {
+    m_rowHeight = std::clamp(pixels, 0, kMaxCellSize);
+    applySizes();
+}
+
+void StringGrid::setCellColour(Colour colour) {
+    m_cellColour = colour;
+    applyColours();
+}
+
+void StringGrid::setFixedColour(Colour colour) {
+    m_fixedColour = colour;
+    applyColours();
+}
+
+Colour StringGrid::cellColour() const {
+    return m_cellColour;
+}
+
+Colour StringGrid::fixedColour() const {
+    return m_fixedColour;
+}
+
+void StringGrid::setDrawCellHandler(DrawCellHandler handler) {
+    m_drawCell = std::move(handler);
+    viewport()->update();
+}
+
+void StringGrid::prepareCells(int fromRow) {
+    const int rows = QTableWidget::rowCount();
+    for (int row = std::max(0, fromRow); row < rows; ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (item(row, column) == nullptr) {
+                auto* cell = new QTableWidgetItem();
+                cell->setFlags(cellFlags(row));
+                setItem(row, column, cell);
+            }
+        }
+    }
+}
+
+void StringGrid::applySizes() {
+    // Sections hold the cell plus the grid line to its right or below it.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        const int size = (header == horizontalHeader() ? m_colWidth : m_rowHeight) + 1;
+        header->setMinimumSectionSize(1);
+        header->setDefaultSectionSize(size);
+        for (int section = 0; section < header->count(); ++section) {
+            header->resizeSection(section, size);
+        }
+    }
+}
+
+void StringGrid::applyColours() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, toQColor(m_cellColour));
+    palette.setColor(QPalette::Window, toQColor(m_cellColour));
+    setPalette(palette);
+    viewport()->update();
+}
+
+void StringGrid::commitOpenEditor() {
+    if (QWidget* editor = m_delegate->openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid() || index.row() == 0) {
+        event->accept();  // other buttons, the header row and the empty area do nothing
+        return;
+    }
+    const bool wasCurrent = index == currentIndex();
+    const QPersistentModelIndex pressed(index);
+    commitOpenEditor();
+    QTableWidget::mousePressEvent(event);
+    Q_EMIT clicked();
+    if (wasCurrent && pressed.isValid() && pressed == currentIndex() &&
+        m_delegate->openEditor() == nullptr) {
+        edit(pressed);
+    }
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is an ordinary press.
+    mousePressEvent(event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const QPersistentModelIndex before(currentIndex());
+    QTableWidget::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (!after.isValid() || after == before) {
+        return;
+    }
+    // The view stores the editor of the cell left behind; make sure of it before the handlers.
+    if (m_delegate->openEditor() != nullptr && m_delegate->editedIndex() != after) {
+        commitOpenEditor();
+    }
+    Q_EMIT clicked();
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = QTableWidget::rowCount();
+    const int columns = columnCount();
+    if (rows < 2 || columns < 1) {
+        return {};
+    }
+    if (action == MoveNext || action == MovePrevious) {
+        // Tab walks the data cells row by row and wraps around at either end.
+        const QModelIndex current = currentIndex();
+        const int cells = (rows - 1) * columns;
+        int place = current.isValid() ? (current.row() - 1) * columns + current.column() : -1;
+        place = action == MoveNext ? place + 1 : place - 1;
+        place = ((place % cells) + cells) % cells;
+        return model()->index(place / columns + 1, place % columns);
+    }
+    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    if (target.isValid() && target.row() == 0) {
+        return model()->index(1, target.column());
+    }
+    return target;
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint != QAbstractItemDelegate::EditNextItem &&
+        hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableWidget::closeEditor(editor, hint);
+        return;
+    }
+    // Tab in the editor: the text is stored already; move on like Tab outside the editor, so the
+    // next cell becomes current without opening its editor.
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    QKeyEvent tab(QEvent::KeyPress,
+                  hint == QAbstractItemDelegate::EditNextItem ? Qt::Key_Tab : Qt::Key_Backtab,
+                  Qt::NoModifier);
+    keyPressEvent(&tab);
+}
+
+}  // namespace vs

@@ -1,0 +1,185 @@
+#include "shell/widgets/trackbar.h"
+
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <utility>
+
+namespace vs {
+namespace {
+
+// Gives the thumb the length the window asks for: its extent across the bar, as the lesson's
+// track bars define it, with a width along the bar of about half of it.
+class ThumbStyle : public QProxyStyle {
+  public:
+    explicit ThumbStyle(const TrackBar* bar) : m_bar(bar) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (widget == m_bar) {
+            if (metric == PM_SliderThickness) {
+                return m_bar->ThumbLength();
+            }
+            if (metric == PM_SliderLength) {
+                return std::max(6, m_bar->ThumbLength() / 2 + 1);
+            }
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    const TrackBar* m_bar;
+};
+
+}  // namespace
+
+// Marks one keyboard, mouse, wheel or repeat event: the scroll actions it triggers raise
+// changed() once, after the event, when the new position is in place.
+class TrackBar::UserEvent {
+  public:
+    explicit UserEvent(TrackBar& bar) : m_bar(bar) {
+        if (m_bar.m_userEventDepth++ == 0) {
+            m_bar.m_userAction = false;
+        }
+    }
+    ~UserEvent() {
+        if (--m_bar.m_userEventDepth > 0) {
+            return;
+        }
+        const bool moved = m_bar.value() != std::exchange(m_bar.m_reported, m_bar.value());
+        if (std::exchange(m_bar.m_userAction, false) || moved) {
+            Q_EMIT m_bar.changed();
+        }
+    }
+    UserEvent(const UserEvent&) = delete;
+    UserEvent& operator=(const UserEvent&) = delete;
+
+  private:
+    TrackBar& m_bar;
+};
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    m_style = new ThumbStyle(this);
+    m_style->setParent(this);
+    setStyle(m_style);
+    setTickPosition(QSlider::TicksBelow);
+    setSingleStep(1);
+    setPageStep(5);
+    setTracking(true);
+    m_reported = value();
+    connect(this, &QAbstractSlider::actionTriggered, this, &TrackBar::onActionTriggered);
+    connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::onValueChanged);
+}
+
+int TrackBar::Position() const {
+    return value();
+}
+
+void TrackBar::setPosition(int position) {
+    setValue(position);
+}
+
+int TrackBar::Min() const {
+    return minimum();
+}
+
+int TrackBar::Max() const {
+    return maximum();
+}
+
+void TrackBar::setMin(int value) {
+    setMinimum(value);
+}
+
+void TrackBar::setMax(int value) {
+    setMaximum(value);
+}
+
+int TrackBar::Frequency() const {
+    return tickInterval();
+}
+
+void TrackBar::setFrequency(int ticks) {
+    setTickInterval(std::max(0, ticks));
+}
+
+int TrackBar::PageSize() const {
+    return pageStep();
+}
+
+void TrackBar::setPageSize(int size) {
+    setPageStep(std::max(0, size));
+}
+
+int TrackBar::ThumbLength() const {
+    return m_thumbLength;
+}
+
+void TrackBar::setThumbLength(int pixels) {
+    m_thumbLength = std::clamp(pixels, 4, 200);
+    updateGeometry();
+    update();
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event) {
+    const UserEvent scope(*this);
+    QSlider::keyPressEvent(event);
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event) {
+    const UserEvent scope(*this);
+    QSlider::wheelEvent(event);
+}
+
+void TrackBar::mousePressEvent(QMouseEvent* event) {
+    const UserEvent scope(*this);
+    QSlider::mousePressEvent(event);
+}
+
+void TrackBar::mouseMoveEvent(QMouseEvent* event) {
+    const UserEvent scope(*this);
+    QSlider::mouseMoveEvent(event);
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    const UserEvent scope(*this);
+    // Letting go of the thumb ends a scroll, whether or not it moved.
+    if (isSliderDown()) {
+        m_userAction = true;
+    }
+    QSlider::mouseReleaseEvent(event);
+}
+
+void TrackBar::timerEvent(QTimerEvent* event) {
+    // The repeat of a held page step (press on the bar beside the thumb).
+    const UserEvent scope(*this);
+    QSlider::timerEvent(event);
+}
+
+void TrackBar::onActionTriggered(int action) {
+    if (action == SliderNoAction) {
+        return;
+    }
+    if (m_userEventDepth > 0) {
+        m_userAction = true;
+        return;
+    }
+    // An action outside any input event (accessibility, a direct triggerAction): the slider
+    // applies the new position only after this signal, so apply it now and announce it.
+    ++m_userEventDepth;
+    setValue(sliderPosition());
+    --m_userEventDepth;
+    m_reported = value();
+    Q_EMIT changed();
+}
+
+void TrackBar::onValueChanged(int value) {
+    if (m_userEventDepth > 0) {
+        return;  // announced once when the event ends
+    }
+    if (value != std::exchange(m_reported, value)) {
+        Q_EMIT changed();
+    }
+}
+
+}  // namespace vs
