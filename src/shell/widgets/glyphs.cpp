@@ -106,7 +106,7 @@ QColor facetShade(QPointF centre, double height, QPointF a, QPointF b) {
     const double light = length > 0.0 ? (nx * lx + ny * ly + nz * lz) / length : 1.0;
     const double t = std::clamp(light, 0.0, 1.0);  // 0 dark .. 1 bright
     const auto mix = [t](int dark, int bright) { return qRound(dark + (bright - dark) * t); };
-    return {mix(170, 255), mix(70, 214), mix(0, 120)};
+    return {mix(196, 255), mix(86, 212), mix(0, 110)};
 }
 
 QImage starImage(int side) {
@@ -122,14 +122,17 @@ QImage starImage(int side) {
         const double radius = i % 2 == 0 ? outer : inner;
         rim[i] = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
     }
+    const QPolygonF outline(rim.begin(), rim.end());
     painter.setPen(Qt::NoPen);
+    // The silhouette first, so that the smoothed seams between facets show orange, not ground.
+    painter.setBrush(QColor(230, 120, 10));
+    painter.drawPolygon(outline);
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const QPointF a = rim[i];
         const QPointF b = rim[(i + 1) % rim.size()];
         painter.setBrush(facetShade(centre, outer * 0.45, a, b));
         painter.drawPolygon(QPolygonF({centre, a, b}));
     }
-    QPolygonF outline(rim.begin(), rim.end());
     QPen edge(QColor(140, 62, 0), std::max(1.0, side / 48.0));
     edge.setJoinStyle(Qt::MiterJoin);
     painter.setPen(edge);

@@ -16,7 +16,7 @@ class StringGrid;
 // the grid can store or refresh it.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
-  public:
+public:
     explicit GridDelegate(StringGrid* grid);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -34,7 +34,7 @@ class GridDelegate : public QStyledItemDelegate {
     QWidget* openEditor() const;
     QModelIndex editedIndex() const;
 
-  private:
+private:
     StringGrid* m_grid;
     mutable QPointer<QLineEdit> m_editor;
     mutable QPersistentModelIndex m_edited;

@@ -13,7 +13,7 @@ namespace vs {
 // WindowText, which children inherit like a parent font.
 class Panel : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Panel(QWidget* parent = nullptr);
 
     Colour colour() const;
@@ -26,10 +26,10 @@ class Panel : public QWidget {
     // Centred unless set; only the horizontal part counts.
     void setCaptionAlignment(Qt::Alignment alignment);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Colour m_colour = clPanelGrey;
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignHCenter;

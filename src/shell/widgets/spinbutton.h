@@ -10,7 +10,7 @@ namespace vs {
 // while the mouse stays over the pressed half.
 class SpinButton : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Half { None, Top, Bottom };
 
     static constexpr int kFirstRepeatMs = 400;
@@ -23,11 +23,11 @@ class SpinButton : public QWidget {
 
     QSize sizeHint() const override;
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void topClick();
     void bottomClick();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,7 +35,7 @@ class SpinButton : public QWidget {
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-  private:
+private:
     Half halfAt(QPointF position) const;
     void click();
     void repeat();

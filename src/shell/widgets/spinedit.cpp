@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <utility>
 
 namespace vs {
 
@@ -18,7 +19,13 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     setColour(clPanelGrey);
-    connect(this, &QSpinBox::valueChanged, this, [this] { Q_EMIT changed(); });
+    m_reported = value();
+    // The spin box re-announces an unchanged value on Return; only real changes count.
+    connect(this, &QSpinBox::valueChanged, this, [this](int now) {
+        if (now != std::exchange(m_reported, now)) {
+            Q_EMIT changed();
+        }
+    });
 }
 
 int SpinEdit::Value() const {

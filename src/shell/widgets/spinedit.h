@@ -10,20 +10,23 @@ namespace vs {
 // and the Up/Down keys, by one step of 1; typing is disabled. No frame.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
-  public:
+public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
     int Value() const;
     // Background of the field, 0xBBGGRR; 0xF0F0F0 unless set.
     void setColour(Colour colour);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // The value really changed (never at a limit).
     void changed();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int m_reported = 0;  // the value last announced
 };
 
 }  // namespace vs

@@ -16,7 +16,7 @@ class GridDelegate;
 // Tab moves between cells; ranges can be selected. Cell sizes exclude the one-pixel grid lines.
 class StringGrid : public QTableWidget {
     Q_OBJECT
-  public:
+public:
     StringGrid(int columns, int rows, QWidget* parent = nullptr);
     ~StringGrid() override;
 
@@ -49,19 +49,19 @@ class StringGrid : public QTableWidget {
     // Runs after the standard painting of each cell, before the focus rectangle.
     void setDrawCellHandler(DrawCellHandler handler);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     // A left press on a data cell, or the current cell moved by keyboard; always after the
     // text being edited has been stored into its cell.
     void clicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
-  private:
+private:
     friend class GridDelegate;
 
     void prepareCells(int fromRow);

@@ -11,23 +11,22 @@ namespace {
 // Gives the thumb the length the window asks for: its extent across the bar, as the lesson's
 // track bars define it, with a width along the bar of about half of it.
 class ThumbStyle : public QProxyStyle {
-  public:
+public:
     explicit ThumbStyle(const TrackBar* bar) : m_bar(bar) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (widget == m_bar) {
-            if (metric == PM_SliderThickness) {
-                return m_bar->ThumbLength();
-            }
-            if (metric == PM_SliderLength) {
-                return std::max(6, m_bar->ThumbLength() / 2 + 1);
-            }
+        // The style serves this one bar only, and it asks for these without naming the widget.
+        if (metric == PM_SliderThickness) {
+            return m_bar->ThumbLength();
+        }
+        if (metric == PM_SliderLength) {
+            return std::max(6, m_bar->ThumbLength() / 2 + 1);
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-  private:
+private:
     const TrackBar* m_bar;
 };
 
@@ -36,7 +35,7 @@ class ThumbStyle : public QProxyStyle {
 // Marks one keyboard, mouse, wheel or repeat event: the scroll actions it triggers raise
 // changed() once, after the event, when the new position is in place.
 class TrackBar::UserEvent {
-  public:
+public:
     explicit UserEvent(TrackBar& bar) : m_bar(bar) {
         if (m_bar.m_userEventDepth++ == 0) {
             m_bar.m_userAction = false;
@@ -54,7 +53,7 @@ class TrackBar::UserEvent {
     UserEvent(const UserEvent&) = delete;
     UserEvent& operator=(const UserEvent&) = delete;
 
-  private:
+private:
     TrackBar& m_bar;
 };
 

@@ -12,7 +12,7 @@ namespace vs {
 // program raises it only when the clamped position really differs from the old one.
 class TrackBar : public QSlider {
     Q_OBJECT
-  public:
+public:
     explicit TrackBar(QWidget* parent = nullptr);
 
     int Position() const;
@@ -33,10 +33,10 @@ class TrackBar : public QSlider {
     // The extent of the thumb across the bar, in pixels.
     void setThumbLength(int pixels);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     void changed();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,7 +44,7 @@ class TrackBar : public QSlider {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
-  private:
+private:
     class UserEvent;
 
     void onActionTriggered(int action);
