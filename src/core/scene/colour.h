@@ -17,9 +17,15 @@ inline constexpr Colour clNavy = 0x800000;
 // Background of the title strip, the control column, the table panel and the table.
 inline constexpr Colour clPanelGrey = 0xF0F0F0;
 
-constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFFU); }
-constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8U) & 0xFFU); }
-constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16U) & 0xFFU); }
+constexpr int redOf(Colour c) {
+    return static_cast<int>(c & 0xFFU);
+}
+constexpr int greenOf(Colour c) {
+    return static_cast<int>((c >> 8U) & 0xFFU);
+}
+constexpr int blueOf(Colour c) {
+    return static_cast<int>((c >> 16U) & 0xFFU);
+}
 
 // The same colour as 0xRRGGBB, the order most image formats use.
 constexpr std::uint32_t toRgb(Colour c) {

@@ -19,6 +19,8 @@ void clearPoints(Scene& scene) {
     scene.Points[0] = PixelPoint{origin, origin};
 }
 
-std::int32_t originPx(const Scene& scene) { return ToPixels(200, scene.Scale); }
+std::int32_t originPx(const Scene& scene) {
+    return ToPixels(200, scene.Scale);
+}
 
 }  // namespace vs

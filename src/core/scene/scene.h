@@ -14,7 +14,7 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
-inline constexpr int UnitPx = 50;     // pixels per coordinate unit, at every window size
+inline constexpr int UnitPx = 50;      // pixels per coordinate unit, at every window size
 inline constexpr int PointSlots = 61;  // slot 0 the origin handle, 1..8 the pupil's points
 inline constexpr int MaxPoints = 8;
 
@@ -25,7 +25,7 @@ struct Scene {
     std::int32_t PointCount = 0;
     std::int32_t SelectedPoint = 0;
     bool Dragging = false;
-    double Scale = 0.0;  // smaller side of the paint box / 400; places the origin only
+    double Scale = 0.0;       // smaller side of the paint box / 400; places the origin only
     std::int32_t XShift = 0;  // multiple of 50, fixed at the start of every frame
     std::int32_t HShift = 0;  // position of the horizontal slider
     std::int32_t VShift = 0;  // position of the vertical slider

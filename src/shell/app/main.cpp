@@ -1,6 +1,13 @@
 #include <QApplication>
 
+#include "shell/app/tfinter.h"
+#include "shell/widgets/glyphs.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
+    QApplication::setWindowIcon(vs::applicationIcon());
+    vs::TFInter FInter;
+    FInter.show();
+    return QApplication::exec();
 }

@@ -26,28 +26,28 @@ TEST_P(FormatNumberTest, GivesTheLessonText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatNumberTest,
-    ::testing::Values(
-        FormatCase{"OneAndAHalf", 1, 2, 1.5, "1,5"}, FormatCase{"Whole", 1, 2, 2, "2"},
-        FormatCase{"Zero", 1, 2, 0, "0"}, FormatCase{"NegativeHalf", 1, 2, -0.5, "-0,5"},
-        FormatCase{"TenKeepsItsZero", 1, 2, 10, "10"},
-        FormatCase{"TinyNegativeIsZero", 1, 2, -0.001, "0"},
-        FormatCase{"FiveDecimals", 1, 5, 0.02, "0,02"},
-        FormatCase{"NoDecimalsRemovesNothing", 1, 0, 10, "10"},
-        FormatCase{"PaddedBeforeZerosGo", 6, 2, 1.5, "  1,5"},
-        FormatCase{"NegativeZeroHasNoSign", 1, 2, -0.0, "0"},
-        FormatCase{"NegativeWithoutDecimals", 1, 0, -0.3, "0"},
-        FormatCase{"SliderStep", 1, 2, 1.0 / 50.0, "0,02"},
-        FormatCase{"SliderStepBack", 1, 2, -1.0 / 50.0, "-0,02"},
-        FormatCase{"SliderEnd", 1, 2, -400.0 / 50.0, "-8"},
-        FormatCase{"TableValue", 1, 5, -25.0 / 50.0, "-0,5"},
-        FormatCase{"ExactTieRoundsAwayFromZero", 1, 2, 0.125, "0,13"},
-        FormatCase{"NegativeTieRoundsAwayFromZero", 1, 2, -0.125, "-0,13"},
-        FormatCase{"TieAtTheUnit", 1, 0, 2.5, "3"},
-        FormatCase{"NotATieRoundsToNearest", 1, 2, 0.124, "0,12"},
-        FormatCase{"ClampedPixelInUnits", 1, 5, (100000 - 336) / 50.0, "1993,28"},
-        FormatCase{"Huge", 1, 2, 1e20, "100000000000000000000"},
-        FormatCase{"NotANumber", 1, 2, std::numeric_limits<double>::quiet_NaN(), "0"},
-        FormatCase{"Infinite", 1, 2, std::numeric_limits<double>::infinity(), "0"}),
+    ::testing::Values(FormatCase{"OneAndAHalf", 1, 2, 1.5, "1,5"},
+                      FormatCase{"Whole", 1, 2, 2, "2"}, FormatCase{"Zero", 1, 2, 0, "0"},
+                      FormatCase{"NegativeHalf", 1, 2, -0.5, "-0,5"},
+                      FormatCase{"TenKeepsItsZero", 1, 2, 10, "10"},
+                      FormatCase{"TinyNegativeIsZero", 1, 2, -0.001, "0"},
+                      FormatCase{"FiveDecimals", 1, 5, 0.02, "0,02"},
+                      FormatCase{"NoDecimalsRemovesNothing", 1, 0, 10, "10"},
+                      FormatCase{"PaddedBeforeZerosGo", 6, 2, 1.5, "  1,5"},
+                      FormatCase{"NegativeZeroHasNoSign", 1, 2, -0.0, "0"},
+                      FormatCase{"NegativeWithoutDecimals", 1, 0, -0.3, "0"},
+                      FormatCase{"SliderStep", 1, 2, 1.0 / 50.0, "0,02"},
+                      FormatCase{"SliderStepBack", 1, 2, -1.0 / 50.0, "-0,02"},
+                      FormatCase{"SliderEnd", 1, 2, -400.0 / 50.0, "-8"},
+                      FormatCase{"TableValue", 1, 5, -25.0 / 50.0, "-0,5"},
+                      FormatCase{"ExactTieRoundsAwayFromZero", 1, 2, 0.125, "0,13"},
+                      FormatCase{"NegativeTieRoundsAwayFromZero", 1, 2, -0.125, "-0,13"},
+                      FormatCase{"TieAtTheUnit", 1, 0, 2.5, "3"},
+                      FormatCase{"NotATieRoundsToNearest", 1, 2, 0.124, "0,12"},
+                      FormatCase{"ClampedPixelInUnits", 1, 5, (100000 - 336) / 50.0, "1993,28"},
+                      FormatCase{"Huge", 1, 2, 1e20, "100000000000000000000"},
+                      FormatCase{"NotANumber", 1, 2, std::numeric_limits<double>::quiet_NaN(), "0"},
+                      FormatCase{"Infinite", 1, 2, std::numeric_limits<double>::infinity(), "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatNumberTest, LargestValueAndWidthFitTheBuffer) {
@@ -77,11 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", 0}, ParseCase{"Blanks", "   ", 0},
         ParseCase{"DecimalPoint", "1.5", 1.5}, ParseCase{"PlusSign", "+3", 3},
         ParseCase{"NoIntegerDigits", ",5", 0.5}, ParseCase{"NoFractionDigits", "5.", 5},
-        ParseCase{"NegativeExponent", "25E-1", 2.5},
-        ParseCase{"ExponentWithPlus", "1,5e+1", 15},
-        ParseCase{"SecondSeparatorStops", "1,2,3", 1.2},
-        ParseCase{"TrailingLetters", "5abc", 5}, ParseCase{"TrailingBlank", "7 ", 7},
-        ParseCase{"ExponentWithoutDigits", "1e", 1},
+        ParseCase{"NegativeExponent", "25E-1", 2.5}, ParseCase{"ExponentWithPlus", "1,5e+1", 15},
+        ParseCase{"SecondSeparatorStops", "1,2,3", 1.2}, ParseCase{"TrailingLetters", "5abc", 5},
+        ParseCase{"TrailingBlank", "7 ", 7}, ParseCase{"ExponentWithoutDigits", "1e", 1},
         ParseCase{"Letters", "abc", 0}, ParseCase{"DoubleSign", "--5", 0},
         ParseCase{"LoneSign", "-", 0}, ParseCase{"LonePoint", ".", 0},
         ParseCase{"NanText", "nan", 0}, ParseCase{"InfText", "inf", 0},
@@ -115,21 +113,18 @@ TEST_P(ParseIntegerTest, ReadsTheWholeLineOrGivesZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseIntegerTest,
-    ::testing::Values(IntegerCase{"Positive", "400", 400}, IntegerCase{"Negative", "-400", -400},
-                      IntegerCase{"LeadingBlank", " 25", 25}, IntegerCase{"Plus", "+7", 7},
-                      IntegerCase{"TrailingBlank", "25 ", 0}, IntegerCase{"Empty", "", 0},
-                      IntegerCase{"DecimalComma", "2,5", 0}, IntegerCase{"Letters", "2a", 0},
-                      IntegerCase{"DollarHex", "$1A", 26}, IntegerCase{"ZeroXHex", "0x1a", 26},
-                      IntegerCase{"UpperXHex", "X1F", 31}, IntegerCase{"NegativeHex", "-$10", -16},
-                      IntegerCase{"HexAllBits", "$FFFFFFFF", -1},
-                      IntegerCase{"HexTooLong", "$100000000", 0},
-                      IntegerCase{"HexWithoutDigits", "$", 0},
-                      IntegerCase{"Largest", "2147483647", 2147483647},
-                      IntegerCase{"Smallest", "-2147483648", -2147483647 - 1},
-                      IntegerCase{"TooLarge", "2147483648", 0},
-                      IntegerCase{"TooSmall", "-2147483649", 0},
-                      IntegerCase{"ManyDigits", "99999999999999999999999", 0},
-                      IntegerCase{"LoneSign", "-", 0}),
+    ::testing::Values(
+        IntegerCase{"Positive", "400", 400}, IntegerCase{"Negative", "-400", -400},
+        IntegerCase{"LeadingBlank", " 25", 25}, IntegerCase{"Plus", "+7", 7},
+        IntegerCase{"TrailingBlank", "25 ", 0}, IntegerCase{"Empty", "", 0},
+        IntegerCase{"DecimalComma", "2,5", 0}, IntegerCase{"Letters", "2a", 0},
+        IntegerCase{"DollarHex", "$1A", 26}, IntegerCase{"ZeroXHex", "0x1a", 26},
+        IntegerCase{"UpperXHex", "X1F", 31}, IntegerCase{"NegativeHex", "-$10", -16},
+        IntegerCase{"HexAllBits", "$FFFFFFFF", -1}, IntegerCase{"HexTooLong", "$100000000", 0},
+        IntegerCase{"HexWithoutDigits", "$", 0}, IntegerCase{"Largest", "2147483647", 2147483647},
+        IntegerCase{"Smallest", "-2147483648", -2147483647 - 1},
+        IntegerCase{"TooLarge", "2147483648", 0}, IntegerCase{"TooSmall", "-2147483649", 0},
+        IntegerCase{"ManyDigits", "99999999999999999999999", 0}, IntegerCase{"LoneSign", "-", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundCase {
@@ -146,16 +141,16 @@ TEST_P(ClampRoundTest, RoundsHalvesToEvenWithinTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClampRoundTest,
-    ::testing::Values(RoundCase{"HalfDown", 2.5L, 2}, RoundCase{"HalfUp", 3.5L, 4},
-                      RoundCase{"NegativeHalf", -0.5L, 0}, RoundCase{"NegativeTwoAndAHalf", -2.5L, -2},
-                      RoundCase{"NegativeThreeAndAHalf", -3.5L, -4},
-                      RoundCase{"Nearest", 61.7L, 62}, RoundCase{"NearestBelow", -61.7L, -62},
-                      RoundCase{"AboveTheLimit", 100000.6L, 100000},
-                      RoundCase{"JustAboveTheLimit", 100000.4L, 100000},
-                      RoundCase{"BelowTheLimit", -100000.6L, -100000},
-                      RoundCase{"Huge", 1e300L, 100000}, RoundCase{"HugeNegative", -1e300L, -100000},
-                      RoundCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 0},
-                      RoundCase{"Infinite", std::numeric_limits<long double>::infinity(), 100000}),
+    ::testing::Values(
+        RoundCase{"HalfDown", 2.5L, 2}, RoundCase{"HalfUp", 3.5L, 4},
+        RoundCase{"NegativeHalf", -0.5L, 0}, RoundCase{"NegativeTwoAndAHalf", -2.5L, -2},
+        RoundCase{"NegativeThreeAndAHalf", -3.5L, -4}, RoundCase{"Nearest", 61.7L, 62},
+        RoundCase{"NearestBelow", -61.7L, -62}, RoundCase{"AboveTheLimit", 100000.6L, 100000},
+        RoundCase{"JustAboveTheLimit", 100000.4L, 100000},
+        RoundCase{"BelowTheLimit", -100000.6L, -100000}, RoundCase{"Huge", 1e300L, 100000},
+        RoundCase{"HugeNegative", -1e300L, -100000},
+        RoundCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 0},
+        RoundCase{"Infinite", std::numeric_limits<long double>::infinity(), 100000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OriginCase {
@@ -173,15 +168,13 @@ TEST_P(ToPixelsTest, PlacesTheOriginAtHalfTheSmallerSide) {
     EXPECT_EQ(ToPixels(200, scale), GetParam().origin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToPixelsTest,
-                         ::testing::Values(OriginCase{"Designed672", 672, 336},
-                                           OriginCase{"Odd673", 673, 337},
-                                           OriginCase{"Odd555", 555, 277},
-                                           OriginCase{"ExactHalf675", 675, 338},
-                                           OriginCase{"ExactHalf625", 625, 312},
-                                           OriginCase{"Square857", 857, 429},
-                                           OriginCase{"Empty", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToPixelsTest,
+    ::testing::Values(OriginCase{"Designed672", 672, 336}, OriginCase{"Odd673", 673, 337},
+                      OriginCase{"Odd555", 555, 277}, OriginCase{"ExactHalf675", 675, 338},
+                      OriginCase{"ExactHalf625", 625, 312}, OriginCase{"Square857", 857, 429},
+                      OriginCase{"Empty", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "core/scene/scene.h"
+
+namespace vs {
+
+enum class MouseButton { Left, Right, Middle, Other };
+
+// A point is under the mouse when both distances to it, as drawn, are below this.
+inline constexpr int HitTolerance = 5;
+
+// The highest slot among 0 (the origin handle) and the user points whose 9 x 9 square around
+// the drawn point contains (x, y); none when no slot does.
+std::optional<int> PointAt(const Scene& scene, int x, int y);
+
+// Appends a user point at the mouse position unless `limit` points exist.
+void AddPoint(Scene& scene, int limit, int x, int y);
+
+// Removes user point `slot` (1..PointCount); the later points move down one slot.
+void DeletePoint(Scene& scene, int slot);
+
+// What the paint box's mouse handlers do to the scene. Each returns whether a new frame must
+// be drawn.
+bool pressOnPaper(Scene& scene, MouseButton button, int x, int y);
+bool moveOnPaper(Scene& scene, int x, int y);
+void releaseOnPaper(Scene& scene);
+
+// Whether the hand cursor belongs at (x, y): over any slot while no point is dragged.
+bool isOverPoint(const Scene& scene, int x, int y);
+
+}  // namespace vs

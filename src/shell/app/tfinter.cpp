@@ -1,0 +1,171 @@
+#include "shell/app/tfinter.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <exception>
+
+#include "core/lesson/lessoninterpreter.h"
+#include "core/scene/framecomposer.h"
+#include "shell/app/appstyle.h"
+#include "shell/app/intervaltimer.h"
+#include "shell/app/paintbox.h"
+#include "shell/app/windowsizekeeper.h"
+#include "shell/widgets/errorbox.h"
+#include "shell/widgets/glyphs.h"
+#include "shell/widgets/panel.h"
+
+#include <QCheckBox>
+
+namespace vs {
+namespace {
+
+// Gives every widget below `root` its geometry now, top-down, although the window is not
+// shown yet: the lesson is set up from the paint box's size before the first showing.
+void layOutNow(QWidget* root) {
+    if (QLayout* layout = root->layout()) {
+        layout->activate();
+    }
+    for (QObject* child : root->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+            layOutNow(widget);
+        }
+    }
+}
+
+}  // namespace
+
+TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FInter"));
+    setWindowTitle(QStringLiteral("Affine Bewegung: Verschiebung"));
+    setWindowIcon(applicationIcon());
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, qColour(clWhite));
+    setPalette(background);
+    setFont(verdana(12));
+    resize(DesignedClientWidth, DesignedClientHeight);
+    setMinimumSize(DesignedClientWidth, DesignedClientHeight);
+
+    buildPanelTree(script);
+    wireEvents();
+    layOutNow(P5);
+    m_sizeKeeper = std::make_unique<WindowSizeKeeper>(
+        this, P5, QSize(DesignedClientWidth, DesignedClientHeight));
+    FormCreate();
+}
+
+TFInter::~TFInter() {
+    FormDestroy();
+}
+
+template <typename Step>
+void TFInter::guarded(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        showErrorBox(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TFInter::FormCreate() {
+    FrameBitmap = QImage(1, 1, QImage::Format_RGB32);
+    m_interpreter = std::make_unique<LessonInterpreter>(m_scene, static_cast<LessonHost&>(*this));
+    m_scene.Updating = true;
+    m_scene.LastTitle.clear();
+    m_neuwertPanelSize = P12->size();  // the size the lesson is set up for
+    guarded([this] {
+        m_scene.Script.clear();
+        for (int i = 0; i < ListBox1->count(); ++i) {
+            m_scene.Script.push_back(ListBox1->item(i)->text().toStdString());
+        }
+        m_interpreter->listeerstellen();
+        m_interpreter->selectStartLesson();
+        m_interpreter->Neuwert();
+        Darstellung();
+        m_scene.Updating = false;
+    });
+}
+
+void TFInter::FormShow() {
+    Darstellung();
+    m_scene.Updating = false;
+}
+
+void TFInter::FormDestroy() {
+    m_scene.Script.clear();
+    m_scene.LastTitle.clear();
+    FrameBitmap = QImage();
+}
+
+void TFInter::Neuwert() {
+    m_neuwertPanelSize = P12->size();
+    guarded([this] { m_interpreter->Neuwert(); });
+}
+
+void TFInter::Darstellung() {
+    renderFrame();
+    PaintBox1->update();
+}
+
+void TFInter::renderFrame() {
+    const QSize panel = P12->size();
+    if (FrameBitmap.size() != panel && !panel.isEmpty()) {
+        FrameBitmap = QImage(panel, QImage::Format_RGB32);
+    }
+    FrameInputs inputs;
+    inputs.W = panel.width();
+    inputs.H = panel.height();
+    inputs.PW = PaintBox1->width();
+    inputs.PH = PaintBox1->height();
+    inputs.arrows = CB2->isChecked();
+    m_canvas.begin(&FrameBitmap);
+    Darstellungx(m_canvas, m_scene, inputs, nullptr);
+    m_canvas.end();
+    m_frameFresh = true;
+}
+
+void TFInter::paintBoxPaint() {
+    // A paint that our own Darstellung asked for only shows the frame already drawn; any other
+    // paint (an exposure, a resize) draws a new frame first.
+    if (!m_frameFresh) {
+        renderFrame();
+    }
+    m_frameFresh = false;
+}
+
+void TFInter::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shownOnce && !event->spontaneous()) {
+        m_shownOnce = true;
+        m_sizeKeeper->windowShown();
+        FormShow();
+    }
+}
+
+void TFInter::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_sizeKeeper->windowResized();
+}
+
+void TFInter::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_sizeKeeper->windowResized();
+    }
+}
+
+bool TFInter::eventFilter(QObject* watched, QEvent* event) {
+    // Every size change of the drawing panel resets the scene.
+    if (watched == P12 && event->type() == QEvent::Resize && P12->size() != m_neuwertPanelSize) {
+        Neuwert();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vs
