@@ -56,6 +56,8 @@ TEST_F(TrackBarTest, HasTheLessonSettings) {
     EXPECT_EQ(bar.singleStep(), 1);
     EXPECT_EQ(bar.ThumbLength(), 18);
     EXPECT_EQ(bar.handleRect().height(), 18);
+    bar.setThumbLength(24);
+    EXPECT_EQ(bar.handleRect().height(), 24);
 }
 
 struct Assignment {
