@@ -9,25 +9,25 @@ namespace vs {
 namespace {
 
 // Gives the thumb the length the window asks for: its extent across the bar, as the lesson's
-// track bars define it, with a width along the bar of about half of it.
+// track bars define it, with a width along the bar of about half of it. The style serves one
+// bar only, and the slider styles ask for these metrics without naming the widget.
 class ThumbStyle : public QProxyStyle {
 public:
-    explicit ThumbStyle(const TrackBar* bar) : m_bar(bar) {}
+    void setLength(int pixels) { m_length = pixels; }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        // The style serves this one bar only, and it asks for these without naming the widget.
         if (metric == PM_SliderThickness) {
-            return m_bar->ThumbLength();
+            return m_length;
         }
         if (metric == PM_SliderLength) {
-            return std::max(6, m_bar->ThumbLength() / 2 + 1);
+            return std::max(6, m_length / 2 + 1);
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
 private:
-    const TrackBar* m_bar;
+    int m_length = 18;
 };
 
 }  // namespace
@@ -58,8 +58,10 @@ private:
 };
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    m_style = new ThumbStyle(this);
-    m_style->setParent(this);
+    auto* thumb = new ThumbStyle();
+    thumb->setLength(m_thumbLength);
+    thumb->setParent(this);
+    m_style = thumb;
     setStyle(m_style);
     setTickPosition(QSlider::TicksBelow);
     setSingleStep(1);
@@ -116,6 +118,7 @@ int TrackBar::ThumbLength() const {
 
 void TrackBar::setThumbLength(int pixels) {
     m_thumbLength = std::clamp(pixels, 4, 200);
+    static_cast<ThumbStyle*>(m_style)->setLength(m_thumbLength);
     updateGeometry();
     update();
 }
