@@ -46,7 +46,8 @@ public:
         for (int row = 0; row < Height + 2 * GuardRows; ++row) {
             for (int column = 0; column < Stride; ++column) {
                 const bool inImage = row >= GuardRows && row < GuardRows + Height && column < Width;
-                if (!inImage && m_buffer[static_cast<std::size_t>(row * Stride + column)] != Guard) {
+                if (!inImage &&
+                    m_buffer[static_cast<std::size_t>(row * Stride + column)] != Guard) {
                     ++damaged;
                 }
             }
@@ -94,85 +95,85 @@ TEST_P(ClippingTest, NothingIsWrittenOutsideTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ClippingTest,
-    ::testing::Values(
-        ClipCase{"LineAlongTheEdges",
-                 [](Canvas& c) {
-                     c.line(-1, 0, 61, 0);
-                     c.line(59, -5, 59, 45);
-                     c.line(70, 39, -10, 39);
-                     c.line(0, 50, 0, -10);
-                 },
-                 Expect::Touched},
-        ClipCase{"LinesJustOutside",
-                 [](Canvas& c) {
-                     c.line(-1, -10, -1, 50);
-                     c.line(60, -10, 60, 50);
-                     c.line(-10, -1, 70, -1);
-                     c.line(-10, 40, 70, 40);
-                     c.line(-20, 20, 0, 60);
-                 },
-                 Expect::Untouched},
-        ClipCase{"FarAcross",
-                 [](Canvas& c) {
-                     c.line(-100000, 20, 100000, 21);
-                     c.line(30, -100000, 29, 100000);
-                     c.line(Min, Min, Max, Max);
-                     c.line(Max, Min, Min, Max);
-                 },
-                 Expect::Touched},
-        ClipCase{"FarOutside",
-                 [](Canvas& c) {
-                     c.line(Min, Min, Max, Min);
-                     c.line(Max, Max, Max, Min);
-                     c.line(100000, 100000, 200000, 100001);
-                     DrawMarker(c, Max, Max);
-                     DrawMarker(c, -100000, 20);
-                     c.textOut(Max, 10, "G'");
-                     c.textOut(10, Min, "G'");
-                     c.textOut(-100000, 10, "G'");
-                     DrawArrow(c, 100000, 100000, 100000, 100100);
-                 },
-                 Expect::Untouched},
-        ClipCase{"DottedFarAcross",
-                 [](Canvas& c) {
-                     c.setPenStyle(PenStyle::Dot);
-                     c.line(Min, 5, Max, 5);
-                     c.line(5, Max, 5, Min);
-                     c.line(-99999, -100000, 100000, 100001);
-                 },
-                 Expect::Touched},
-        ClipCase{"HugeRectangle", [](Canvas& c) { c.rectangle(Min, Min, Max, Max); },
-                 Expect::Filled},
-        ClipCase{"HugeEllipse", [](Canvas& c) { c.ellipse(-100000, -100000, 100000, 100000); },
-                 Expect::Filled},
-        ClipCase{"HugePolygon",
-                 [](Canvas& c) {
-                     const std::array<PixelPoint, 3> corners{
-                         PixelPoint{-100000, -100000}, PixelPoint{100000, 0},
-                         PixelPoint{-100000, 100000}};
-                     c.polygon(corners);
-                 },
-                 Expect::Filled},
-        ClipCase{"ExtremePolygon",
-                 [](Canvas& c) {
-                     const std::array<PixelPoint, 4> corners{
-                         PixelPoint{Min, Min}, PixelPoint{Max, Min}, PixelPoint{Max, Max},
-                         PixelPoint{Min, Max}};
-                     c.polygon(corners);
-                 },
-                 Expect::Filled},
-        ClipCase{"TextAcrossTheCorner",
-                 [](Canvas& c) {
-                     c.textOut(-5, -5, "-8");
-                     c.textOut(55, 35, "-8");
-                 },
-                 Expect::Touched},
-        ClipCase{"WidePen",
-                 [](Canvas& c) {
-                     c.setPenWidth(9);
-                     c.line(-100000, -3, 100000, 1);
-                 },
-                 Expect::Touched}),
+    ::testing::Values(ClipCase{"LineAlongTheEdges",
+                               [](Canvas& c) {
+                                   c.line(-1, 0, 61, 0);
+                                   c.line(59, -5, 59, 45);
+                                   c.line(70, 39, -10, 39);
+                                   c.line(0, 50, 0, -10);
+                               },
+                               Expect::Touched},
+                      ClipCase{"LinesJustOutside",
+                               [](Canvas& c) {
+                                   c.line(-1, -10, -1, 50);
+                                   c.line(60, -10, 60, 50);
+                                   c.line(-10, -1, 70, -1);
+                                   c.line(-10, 40, 70, 40);
+                                   c.line(-20, 20, 0, 60);
+                               },
+                               Expect::Untouched},
+                      ClipCase{"FarAcross",
+                               [](Canvas& c) {
+                                   c.line(-100000, 20, 100000, 21);
+                                   c.line(30, -100000, 29, 100000);
+                                   c.line(Min, Min, Max, Max);
+                                   c.line(Max, Min, Min, Max);
+                               },
+                               Expect::Touched},
+                      ClipCase{"FarOutside",
+                               [](Canvas& c) {
+                                   c.line(Min, Min, Max, Min);
+                                   c.line(Max, Max, Max, Min);
+                                   c.line(100000, 100000, 200000, 100001);
+                                   DrawMarker(c, Max, Max);
+                                   DrawMarker(c, -100000, 20);
+                                   c.textOut(Max, 10, "G'");
+                                   c.textOut(10, Min, "G'");
+                                   c.textOut(-100000, 10, "G'");
+                                   DrawArrow(c, 100000, 100000, 100000, 100100);
+                               },
+                               Expect::Untouched},
+                      ClipCase{"DottedFarAcross",
+                               [](Canvas& c) {
+                                   c.setPenStyle(PenStyle::Dot);
+                                   c.line(Min, 5, Max, 5);
+                                   c.line(5, Max, 5, Min);
+                                   c.line(-99999, -100000, 100000, 100001);
+                               },
+                               Expect::Touched},
+                      ClipCase{"HugeRectangle", [](Canvas& c) { c.rectangle(Min, Min, Max, Max); },
+                               Expect::Filled},
+                      ClipCase{"HugeEllipse",
+                               [](Canvas& c) { c.ellipse(-100000, -100000, 100000, 100000); },
+                               Expect::Filled},
+                      ClipCase{"HugePolygon",
+                               [](Canvas& c) {
+                                   const std::array<PixelPoint, 3> corners{
+                                       PixelPoint{-100000, -100000}, PixelPoint{100000, 0},
+                                       PixelPoint{-100000, 100000}};
+                                   c.polygon(corners);
+                               },
+                               Expect::Filled},
+                      ClipCase{"ExtremePolygon",
+                               [](Canvas& c) {
+                                   const std::array<PixelPoint, 4> corners{
+                                       PixelPoint{Min, Min}, PixelPoint{Max, Min},
+                                       PixelPoint{Max, Max}, PixelPoint{Min, Max}};
+                                   c.polygon(corners);
+                               },
+                               Expect::Filled},
+                      ClipCase{"TextAcrossTheCorner",
+                               [](Canvas& c) {
+                                   c.textOut(-5, -5, "-8");
+                                   c.textOut(55, 35, "-8");
+                               },
+                               Expect::Touched},
+                      ClipCase{"WidePen",
+                               [](Canvas& c) {
+                                   c.setPenWidth(9);
+                                   c.line(-100000, -3, 100000, 1);
+                               },
+                               Expect::Touched}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanvasFrameTest, DrawingOutsideAFrameOrOnANullImageDoesNothing) {

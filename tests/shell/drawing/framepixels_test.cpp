@@ -71,8 +71,8 @@ TEST_F(FramePixelsTest, AxesOfTheLessonWindow) {
     expectColour({{9, 336}, {838, 336}, {386, 653}, {386, 19}, {822, 332}, {381, 34}}, clWhite);
     expectColour(run(823, 332, 823, 340), clBlack);  // base of the x head
     expectColour({{830, 336}, {830, 334}, {830, 338}}, clBlack);
-    expectColour(run(386, 20, 386, 652), clBlack);   // y axis, tip at row 20
-    expectColour(run(382, 34, 390, 34), clBlack);    // base of the y head
+    expectColour(run(386, 20, 386, 652), clBlack);  // y axis, tip at row 20
+    expectColour(run(382, 34, 390, 34), clBlack);   // base of the y head
 }
 
 TEST_F(FramePixelsTest, TicksOfTheFourSeries) {

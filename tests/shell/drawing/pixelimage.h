@@ -11,7 +11,9 @@
 namespace vs::test {
 
 // The pixel value a canvas colour (0xBBGGRR) has in a 32-bit QImage.
-inline QRgb rgbOf(Colour colour) { return 0xFF000000U | toRgb(colour); }
+inline QRgb rgbOf(Colour colour) {
+    return 0xFF000000U | toRgb(colour);
+}
 
 inline QImage filledImage(int width, int height, Colour colour) {
     QImage image(width, height, QImage::Format_RGB32);

@@ -67,17 +67,15 @@ TEST_P(LinePixelsTest, CoversTheStartButNotTheEnd) {
     EXPECT_LE(xMajor ? high : wide, std::abs(xMajor ? c.y2 - c.y1 : c.x2 - c.x1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, LinePixelsTest,
-                         ::testing::Values(LineCase{"Right", 10, 20, 110, 20},
-                                           LineCase{"Left", 110, 21, 10, 21},
-                                           LineCase{"Down", 30, 5, 30, 145},
-                                           LineCase{"Up", 31, 145, 31, 5},
-                                           LineCase{"Diagonal", 10, 10, 60, 60},
-                                           LineCase{"DiagonalBack", 60, 60, 10, 10},
-                                           LineCase{"Shallow", 5, 100, 190, 80},
-                                           LineCase{"Steep", 100, 140, 120, 2},
-                                           LineCase{"OnePixel", 50, 50, 51, 50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Directions, LinePixelsTest,
+    ::testing::Values(LineCase{"Right", 10, 20, 110, 20}, LineCase{"Left", 110, 21, 10, 21},
+                      LineCase{"Down", 30, 5, 30, 145}, LineCase{"Up", 31, 145, 31, 5},
+                      LineCase{"Diagonal", 10, 10, 60, 60},
+                      LineCase{"DiagonalBack", 60, 60, 10, 10},
+                      LineCase{"Shallow", 5, 100, 190, 80}, LineCase{"Steep", 100, 140, 120, 2},
+                      LineCase{"OnePixel", 50, 50, 51, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasTest, ZeroLengthLineDrawsNothing) {
     canvas.line(40, 40, 40, 40);

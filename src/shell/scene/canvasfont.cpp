@@ -1,0 +1,68 @@
+#include "shell/scene/canvasfont.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace vs {
+
+namespace {
+
+// Bounds the memory the cache can take when texts keep changing.
+constexpr std::size_t MostCachedTexts = 256;
+
+}  // namespace
+
+int CanvasFont::pixelSizeFor(int points) {
+    const long long clamped = std::clamp(points, 1, 1000);
+    return static_cast<int>((clamped * 96 + 36) / 72);
+}
+
+bool CanvasFont::use(const FontSpec& spec) {
+    if (m_valid && spec == m_spec) {
+        return false;
+    }
+    m_name.assign(spec.name);
+    m_spec = spec;
+    m_spec.name = m_name;
+    m_valid = true;
+
+    // Verdana is rarely installed outside Windows: fall back to DejaVu Sans, then to whatever
+    // sans-serif face the system offers.
+    m_font = QFont();
+    m_font.setFamilies({QString::fromUtf8(m_name.data(), static_cast<qsizetype>(m_name.size())),
+                        QStringLiteral("DejaVu Sans")});
+    m_font.setStyleHint(QFont::SansSerif);
+    m_font.setPixelSize(pixelSizeFor(spec.sizePt));
+    m_font.setBold(spec.bold);
+    m_font.setItalic(spec.italic);
+    m_font.setUnderline(spec.underline);
+    m_font.setStrikeOut(spec.strikeOut);
+    const QFontMetrics metrics(m_font);
+    m_height = metrics.ascent() + metrics.descent();
+    m_texts.clear();
+    return true;
+}
+
+const CanvasFont::Text& CanvasFont::text(std::string_view utf8Text) {
+    if (const auto found = m_texts.find(utf8Text); found != m_texts.end()) {
+        return found->second;
+    }
+    if (m_texts.size() >= MostCachedTexts) {
+        m_texts.clear();
+    }
+    const QString converted =
+        QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+    Text entry;
+    entry.layout.setTextFormat(Qt::PlainText);
+    entry.layout.setText(converted);
+    entry.layout.prepare(QTransform(), m_font);
+    entry.width = QFontMetrics(m_font).horizontalAdvance(converted);
+    entry.isEmpty = converted.isEmpty();
+    return m_texts.emplace(std::string(utf8Text), std::move(entry)).first->second;
+}
+
+}  // namespace vs

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QStaticText>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/scene/canvas.h"
+
+namespace vs {
+
+// The Qt font for the canvas font of a frame, with its metrics and the texts already written
+// in it. It is rebuilt only when the requested font changes, so the labels and tick numbers of
+// one frame after another are converted, measured and laid out once: a laid-out static text
+// draws several times faster than QPainter::drawText, which shapes the text on every call.
+class CanvasFont {
+public:
+    struct Text {
+        QStaticText layout;
+        int width = 0;  // advance in pixels
+        bool isEmpty = true;
+    };
+
+    // Makes `spec` the current font; does nothing if it already is. Returns whether it changed.
+    bool use(const FontSpec& spec);
+
+    const QFont& font() const { return m_font; }
+    int height() const { return m_height; }  // ascent + descent: the height of a text box
+
+    // The text in the current font, converted and measured once.
+    const Text& text(std::string_view utf8Text);
+
+    // Pixel height of the em square for a size in points on a 96 dpi screen, rounded like the
+    // platform the lesson was made on: 10 points give 13 pixels.
+    static int pixelSizeFor(int points);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    bool m_valid = false;
+    std::string m_name;
+    FontSpec m_spec;  // its name views m_name
+    QFont m_font;
+    int m_height = 0;
+    std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
+};
+
+}  // namespace vs
