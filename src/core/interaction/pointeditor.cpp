@@ -1,7 +1,10 @@
 #include "core/interaction/pointeditor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/scene/pixelarithmetic.h"
 
 namespace vs {
 namespace {
@@ -9,6 +12,15 @@ namespace {
 // Distances in 64 bits: stored points may lie far outside the paint box.
 bool within(std::int64_t a, std::int64_t b) {
     return std::llabs(a - b) < HitTolerance;
+}
+
+// The mouse position as the store keeps it: without the frame's shift.
+PixelPoint stored(const Scene& scene, int x, int y) {
+    return PixelPoint{addPixels(x, -static_cast<std::int64_t>(scene.XShift)), y};
+}
+
+bool isSlot(int slot) {
+    return slot >= 0 && slot < PointSlots;
 }
 
 }  // namespace
@@ -25,17 +37,19 @@ std::optional<int> PointAt(const Scene& scene, int x, int y) {
 }
 
 void AddPoint(Scene& scene, int limit, int x, int y) {
-    if (scene.PointCount >= limit || scene.PointCount >= MaxPoints) {
+    // The store has eight user slots whatever the caller asks for.
+    if (scene.PointCount < 0 || scene.PointCount >= limit || scene.PointCount >= MaxPoints) {
         return;
     }
     ++scene.PointCount;
-    scene.Points[static_cast<std::size_t>(scene.PointCount)] = PixelPoint{x - scene.XShift, y};
+    scene.Points[static_cast<std::size_t>(scene.PointCount)] = stored(scene, x, y);
 }
 
 void DeletePoint(Scene& scene, int slot) {
-    if (slot < 1 || slot > scene.PointCount) {
+    if (slot < 1 || slot > scene.PointCount || slot > MaxPoints) {
         return;
     }
+    // Slot 9 is never a user slot and holds (0, 0), so slot 8 ends empty.
     for (int k = slot; k <= MaxPoints; ++k) {
         scene.Points[static_cast<std::size_t>(k)] = scene.Points[static_cast<std::size_t>(k + 1)];
     }
@@ -64,10 +78,10 @@ bool pressOnPaper(Scene& scene, MouseButton button, int x, int y) {
 }
 
 bool moveOnPaper(Scene& scene, int x, int y) {
-    if (!scene.Dragging) {
+    if (!scene.Dragging || !isSlot(scene.SelectedPoint)) {
         return false;
     }
-    scene.Points[static_cast<std::size_t>(scene.SelectedPoint)] = PixelPoint{x - scene.XShift, y};
+    scene.Points[static_cast<std::size_t>(scene.SelectedPoint)] = stored(scene, x, y);
     return true;
 }
 

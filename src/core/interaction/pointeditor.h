@@ -27,7 +27,8 @@ bool pressOnPaper(Scene& scene, MouseButton button, int x, int y);
 bool moveOnPaper(Scene& scene, int x, int y);
 void releaseOnPaper(Scene& scene);
 
-// Whether the hand cursor belongs at (x, y): over any slot while no point is dragged.
+// Whether (x, y) lies over a slot, the origin handle included: where the hand cursor belongs
+// while no point is dragged.
 bool isOverPoint(const Scene& scene, int x, int y);
 
 }  // namespace vs
