@@ -13,6 +13,7 @@
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/windowsizekeeper.h"
+#include "shell/interaction/tableview.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
 #include "shell/widgets/panel.h"
@@ -125,7 +126,7 @@ void TFInter::renderFrame() {
     inputs.PH = PaintBox1->height();
     inputs.arrows = CB2->isChecked();
     m_canvas.begin(&FrameBitmap);
-    Darstellungx(m_canvas, m_scene, inputs, nullptr);
+    Darstellungx(m_canvas, m_scene, inputs, m_table.get());
     m_canvas.end();
     m_frameFresh = true;
 }

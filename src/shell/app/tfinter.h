@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +33,7 @@ class SpeedButton;
 class SpinButton;
 class SpinEdit;
 class StringGrid;
+class TableView;
 class TrackBar;
 class WindowSizeKeeper;
 
@@ -192,6 +194,8 @@ private:
     void Rx2C();
     void Timer1Timer();
     void B3Click();
+    void SG1DrawCell(QPainter& canvas, int column, int row, const QRect& rect);
+    void D3Click();
     // handlers of controls the lesson keeps hidden
     void B1C();
     void E1Change();
@@ -253,6 +257,8 @@ private:
     std::unique_ptr<WindowSizeKeeper> m_sizeKeeper;
     QImage FrameBitmap;
     QImageCanvas m_canvas;
+    // the coordinate table, refreshed as the last step of every frame
+    std::unique_ptr<TableView> m_table;
     bool m_frameFresh = false;  // the bitmap holds the scene's current frame
     bool m_shownOnce = false;
     QSize m_neuwertPanelSize;  // size of P12 at the last Neuwert

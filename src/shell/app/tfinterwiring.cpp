@@ -8,6 +8,7 @@
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/interaction/tableview.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
@@ -57,6 +58,11 @@ void TFInter::wireEvents() {
     connect(rx2, &SpinEdit::changed, this, &TFInter::Rx2C);
     connect(Timer1, &IntervalTimer::timeout, this, &TFInter::Timer1Timer);
     connect(SG1, &StringGrid::clicked, this, &TFInter::B3Click);
+    m_table = std::make_unique<TableView>(*SG1);
+    SG1->setDrawCellHandler(
+        [this](QPainter& canvas, int column, int row, const QRect& rect,
+               StringGrid::CellState /*state*/) { SG1DrawCell(canvas, column, row, rect); });
+    connect(D3, &QPushButton::clicked, this, &TFInter::D3Click);
     wireHiddenControls();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -79,6 +80,19 @@ void StringGrid::setCells(int column, int row, const QString& text) {
         editor != nullptr && edited.row() == row && edited.column() == column) {
         m_delegate->setEditorData(editor, edited);
     }
+}
+
+QPoint StringGrid::editedCell() const {
+    const QModelIndex edited = m_delegate->editedIndex();
+    if (m_delegate->openEditor() == nullptr || !edited.isValid()) {
+        return {-1, -1};
+    }
+    return {edited.column(), edited.row()};
+}
+
+QString StringGrid::editorText() const {
+    const auto* line = qobject_cast<const QLineEdit*>(m_delegate->openEditor());
+    return line != nullptr ? line->text() : QString();
 }
 
 int StringGrid::RowCount() const {

@@ -24,6 +24,11 @@ public:
     // No-op if the text is unchanged; replaces what an open editor on the cell shows.
     void setCells(int column, int row, const QString& text);
 
+    // The cell whose editor is open, as (column, row), and the text the pupil has typed into it
+    // so far; (-1, -1) and an empty text while no cell is edited.
+    QPoint editedCell() const;
+    QString editorText() const;
+
     int RowCount() const;
     // At least the header row stays.
     void setRowCount(int rows);
