@@ -15,8 +15,8 @@ namespace {
 constexpr double ArrowHalfAngle = 0.264346095279206;  // about 15.15 degrees
 constexpr double ArrowLength = 14.0;
 
-// Direction of the shaft, measured so that the base points below come out on the side of the
-// head that lies away from the tip.
+// Direction angle of the shaft as the head construction uses it: pi - arctan(slope), or
+// -pi/2 or pi/2 for a vertical shaft.
 double arrowAngle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     if (x2 != x1) {
         const double slope = static_cast<double>(static_cast<std::int64_t>(y2) - y1) /

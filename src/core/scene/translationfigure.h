@@ -22,7 +22,8 @@ std::string_view imageLabel(int slot);
 // the coordinate table gets the points and images (`table` may be null).
 void DrawTranslationFigure(const Frame& frame, const Scene& scene, TableRefresh* table);
 
-// The edges of one polygon: 1-2, 2-3, ..., (n-1)-n and, from three points on, n-1 to close it.
+// The edges of one polygon of n points: 1-2, 2-3, ..., (n-1)-n and, from three points on, the
+// closing edge from n back to 1.
 void DrawPointEdges(const Frame& frame, const Scene& scene);
 void DrawImageEdges(const Frame& frame, const Scene& scene, const ImagePoints& images);
 

@@ -164,19 +164,19 @@ void QImageCanvas::polygon(std::span<const PixelPoint> corners) {
     }
     if (brush().style == BrushStyle::Solid && corners.size() >= 3) {
         std::int64_t left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-        m_clipped.clear();
+        m_corners.clear();
         for (const PixelPoint& c : corners) {
             left = std::min<std::int64_t>(left, c.x);
             right = std::max<std::int64_t>(right, c.x);
             top = std::min<std::int64_t>(top, c.y);
             bottom = std::max<std::int64_t>(bottom, c.y);
-            m_clipped.emplace_back(c.x, c.y);
+            m_corners.emplace_back(c.x, c.y);
         }
         if (m_raster.touches(left, top, right, bottom)) {
             QPainter& p = painter();
             p.setPen(Qt::NoPen);
             prepareBrush(p);
-            p.drawPolygon(m_clipped.data(), static_cast<int>(m_clipped.size()), Qt::OddEvenFill);
+            p.drawPolygon(m_corners.data(), static_cast<int>(m_corners.size()), Qt::OddEvenFill);
         }
     }
     outline(corners);

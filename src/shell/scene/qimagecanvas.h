@@ -15,10 +15,11 @@ class QImage;
 namespace vs {
 
 // The canvas of the frame bitmap: draws on a QImage of 32-bit pixels with the canvas's pixel
-// rules. Solid and dotted 1-pixel lines, rectangles and text boxes are written straight into
-// the scanlines, which is several times faster than QPainter's general path for the hundreds
-// of axis-parallel lines of the millimetre paper; ellipses, polygon insides, wide pens and
-// glyphs go through one QPainter that is opened on demand and kept for the frame.
+// rules. 1-pixel lines of any slope (solid, or dotted three on, three off), polygon outlines,
+// rectangles and text boxes are written straight into the scanlines: several times faster
+// than QPainter's general path for the hundreds of lines of the millimetre paper, and exact
+// about the left-out end point. Ellipses, polygon insides (even-odd rule), wide pens and
+// glyphs go through one aliased QPainter that is opened on demand and kept for the frame.
 //
 // One object is reused for every frame: begin(image), the drawing calls, end(). Pen, brush
 // and font carry over from frame to frame, as the frame's composition expects. Pixels are
@@ -51,7 +52,7 @@ private:
     QPainter m_painter;
     CanvasFont m_font;
     bool m_painterHasFont = false;
-    std::vector<QPointF> m_clipped;  // reused for polygons that reach far outside
+    std::vector<QPointF> m_corners;  // reused from polygon to polygon
 };
 
 }  // namespace vs
