@@ -68,23 +68,25 @@ std::string FormatNumber(int width, int decimals, double value) {
     }
     // Largest text: "-", 309 integer digits, ".", 255 decimals, blanks up to width 255.
     char buffer[640];
-    const int length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    std::string text(buffer, static_cast<std::size_t>(length));
+    const int written = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
+    std::size_t length = written > 0 ? static_cast<std::size_t>(written) : 0;
     if (decimals > 0) {
-        while (text.size() > 1 && text.back() == '0') {
-            text.pop_back();
+        while (length > 1 && buffer[length - 1] == '0') {
+            --length;
         }
-        if (text.size() > 1 && text.back() == '.') {
-            text.pop_back();
+        if (length > 1 && buffer[length - 1] == '.') {
+            --length;
         }
     }
+    const std::string_view text(buffer, length);
     if (text == "-0") {
-        text = "0";
+        return "0";
     }
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
+    std::string result(text);
+    if (const auto point = result.find('.'); point != std::string::npos) {
+        result[point] = ',';
     }
-    return text;
+    return result;
 }
 
 namespace {
