@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "shell/widgets/griddelegate.h"
@@ -25,6 +26,21 @@ Qt::ItemFlags cellFlags(int row) {
     return row == 0 ? Qt::NoItemFlags
                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
+
+// A second view of the grid's cells that shows only the header row, laid over the top of the
+// viewport while the data rows are scrolled, so the header stays in place as a fixed row does.
+// It takes no part in editing: presses on it do nothing and wheel turns scroll the grid.
+class FixedRowView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 
 }  // namespace
 
@@ -52,6 +68,7 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     prepareCells(0);
+    setUpFixedRow();
     applySizes();
     applyColours();
     if (QTableWidget::rowCount() > 1 && columnCount() > 0) {
@@ -188,6 +205,61 @@ void StringGrid::applyColours() {
     palette.setColor(QPalette::Window, toQColor(m_cellColour));
     setPalette(palette);
     viewport()->update();
+}
+
+void StringGrid::setUpFixedRow() {
+    auto* view = new FixedRowView(this);
+    view->setModel(model());
+    view->setItemDelegate(m_delegate);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setFrameShape(QFrame::NoFrame);
+    view->setShowGrid(true);
+    view->setGridStyle(Qt::SolidLine);
+    view->setWordWrap(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->hide();
+    m_fixedRow = view;
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::placeFixedRow);
+}
+
+void StringGrid::placeFixedRow() {
+    if (m_fixedRow == nullptr) {
+        return;
+    }
+    if (verticalScrollBar()->value() <= 0 || QTableWidget::rowCount() < 1) {
+        m_fixedRow->hide();
+        return;
+    }
+    for (int column = 0; column < columnCount(); ++column) {
+        m_fixedRow->setColumnWidth(column, columnWidth(column));
+    }
+    m_fixedRow->setRowHeight(0, rowHeight(0));
+    m_fixedRow->setPalette(palette());
+    const QRect area = viewport()->geometry();
+    m_fixedRow->setGeometry(area.x(), area.y(), area.width(), rowHeight(0));
+    m_fixedRow->scrollToTop();
+    m_fixedRow->show();
+    m_fixedRow->raise();
+}
+
+void StringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    placeFixedRow();
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    // Scrolled by whole rows: the first row in view lies under the fixed header row, so a data
+    // row that ends up there is brought just below it.
+    const int top = verticalScrollBar()->value();
+    if (index.isValid() && top > 0 && index.row() > 0 && index.row() <= top) {
+        verticalScrollBar()->setValue(index.row() - 1);
+    }
 }
 
 void StringGrid::commitOpenEditor() {

@@ -65,6 +65,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     friend class GridDelegate;
@@ -73,8 +75,12 @@ private:
     void applySizes();
     void applyColours();
     void commitOpenEditor();
+    void setUpFixedRow();
+    void placeFixedRow();
 
     GridDelegate* m_delegate = nullptr;
+    // The header row shown over the top of the viewport while the data rows are scrolled.
+    QTableView* m_fixedRow = nullptr;
     DrawCellHandler m_drawCell;
     Colour m_cellColour = clPanelGrey;
     Colour m_fixedColour = clPanelGrey;

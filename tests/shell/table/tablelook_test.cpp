@@ -56,6 +56,28 @@ TEST_F(TableLookTest, SelectedCellsShowNoHighlightAndTheFocusRectangleStays) {
     EXPECT_EQ(rgbAt(image, other.topLeft()), 0xFFFFB0U);
 }
 
+TEST_F(TableLookTest, TheHeaderRowStaysInPlaceWhileTheExtraRowIsScrolledIntoView) {
+    addPointsInARow(MaxPoints);
+    press(7, 5);
+    QTest::keyClick(&grid(), Qt::Key_Down);  // to H' x, below the visible rows
+    ASSERT_EQ(grid().currentRow(), 6);
+    const QRect h = grid().visualRect(grid().model()->index(6, 7));
+    ASSERT_TRUE(grid().viewport()->rect().contains(h));
+    QImage image = grid().grab().toImage();
+    const QPoint top(grid().columnViewportPosition(1) + 60, 13);  // x column, first row in view
+    EXPECT_EQ(rgbAt(image, top), 0xF0F0F0U);
+    // Back up to row 1: it comes out from under the header row.
+    for (int row = 6; row > 1; --row) {
+        QTest::keyClick(&grid(), Qt::Key_Up);
+    }
+    ASSERT_EQ(grid().currentRow(), 1);
+    const QRect a = grid().visualRect(grid().model()->index(1, 7));
+    EXPECT_EQ(a.top(), 17);
+    image = grid().grab().toImage();
+    EXPECT_EQ(rgbAt(image, top), 0xF0F0F0U);
+    EXPECT_EQ(rgbAt(image, top + QPoint(0, 17)), 0xFFFFB0U);
+}
+
 TEST_F(TableLookTest, CopyPutsTheShownTableOnTheClipboard) {
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     addPoint(origin + 75, origin + 25);
@@ -72,6 +94,7 @@ TEST_F(TableLookTest, CopyPutsTheShownTableOnTheClipboard) {
 
 TEST_F(TableLookTest, CopyOfEightPointsHasTheExtraRowAndTypedTextAsShown) {
     addPointsInARow(MaxPoints);
+    grid().scrollToBottom();              // the pupil scrolls down to H'
     typeInto(8, 6, QStringLiteral("x"));  // stored by the focus leaving the grid, not read back
     QTest::mouseClick(window.D3, Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');

@@ -26,8 +26,10 @@ TEST_F(RefreshTest, EightPointsShowEveryPointAndImageInAnExtraRow) {
     EXPECT_EQ(entry({0, 6}), "  ");
     EXPECT_EQ(entry({3, 6}), "  ");
 
-    // A click in the extra row reads the eight points back and keeps them.
-    press(7, 6);
+    // A move into the extra row reads the eight points back and keeps them.
+    press(7, 5);
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    ASSERT_EQ(grid().currentRow(), 6);
     EXPECT_EQ(scene().PointCount, 8);
     EXPECT_EQ(grid().RowCount(), 7);
 
@@ -44,7 +46,9 @@ TEST_F(RefreshTest, EightPointsShowEveryPointAndImageInAnExtraRow) {
 
 TEST_F(RefreshTest, TheExtraRowIsNeverReadBack) {
     addPointsInARow(MaxPoints);
-    press(7, 6);  // H' x
+    press(7, 5);
+    QTest::keyClick(&grid(), Qt::Key_Down);  // to H' x
+    ASSERT_EQ(grid().currentRow(), 6);
     QTest::keyClick(&grid(), '9');
     ASSERT_NE(editor(), nullptr);
     QTest::keyClick(editor(), Qt::Key_Tab);
