@@ -10,6 +10,7 @@
 #include "core/lesson/lessoninterpreter.h"
 #include "core/scene/framecomposer.h"
 #include "shell/app/appstyle.h"
+#include "shell/app/desktopintegration.h"
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/windowsizekeeper.h"
@@ -55,6 +56,7 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
 
     buildPanelTree(script);
     wireEvents();
+    setUpDesktopIntegration(*this);
     layOutNow(P5);
     m_sizeKeeper = std::make_unique<WindowSizeKeeper>(
         this, P5, QSize(DesignedClientWidth, DesignedClientHeight));

@@ -1,0 +1,34 @@
+#include "shell/app/desktopintegration.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "shell/app/accessibility.h"
+#include "shell/app/helptext.h"
+#include "shell/app/helpwindow.h"
+#include "shell/app/paintbox.h"
+#include "shell/app/picturecopy.h"
+#include "shell/app/tfinter.h"
+
+namespace vs {
+
+void setUpDesktopIntegration(TFInter& window) {
+    setUpAccessibility(window);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    help->setObjectName(QStringLiteral("HelpShortcut"));
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, &window, [&window] {
+        auto* page = window.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (page == nullptr) {
+            page = new HelpWindow(&window);
+        }
+        page->showTopic(helpTopic(window.helpContext()));
+    });
+
+    new PictureCopy(window.PaintBox1, [&window] {
+        return visiblePicture(window.frameBitmap(), window.PaintBox1->size());
+    });
+}
+
+}  // namespace vs

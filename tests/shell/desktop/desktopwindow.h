@@ -1,0 +1,56 @@
+#pragma once
+
+// A shown and active lesson window for the desktop tests: keys go where a pupil's keyboard
+// would send them, to the widget that has the focus, through the window's shortcuts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "shell/app/tfinter.h"
+
+namespace vs::test {
+
+// Processes events until the condition holds or the time is up; true if it holds.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Types a key to whatever has the focus, as the keyboard does.
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "no widget has the focus";
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Gives `control` the focus as a Tab would.
+    static void focus(QWidget* control) {
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(waitUntil([control] { return control->hasFocus(); }))
+            << control->objectName().toStdString();
+    }
+
+    TFInter window;
+};
+
+}  // namespace vs::test

@@ -1,0 +1,227 @@
+// The window without a mouse: Tab visits every visible control in a fixed order, the sliders
+// and their spin buttons step by key, Space works the buttons, and a control shows its focus
+// only while it has it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "desktopwindow.h"
+#include "shell/app/paintbox.h"
+#include "shell/widgets/glyphs.h"
+#include "shell/widgets/speedbutton.h"
+#include "shell/widgets/spinbutton.h"
+#include "shell/widgets/spinedit.h"
+#include "shell/widgets/stringgrid.h"
+#include "shell/widgets/trackbar.h"
+
+namespace vs {
+namespace {
+
+using test::waitUntil;
+
+class KeyboardTest : public test::DesktopWindowTest {
+protected:
+    // The control among `controls` that holds the focus (itself or through a child).
+    QWidget* focusedOf(const std::vector<QWidget*>& controls) const {
+        QWidget* focused = QApplication::focusWidget();
+        for (QWidget* control : controls) {
+            if (control == focused || control->isAncestorOf(focused)) {
+                return control;
+            }
+        }
+        return focused;
+    }
+
+    // Presses the key once per control after the first and lists where the focus went.
+    std::vector<QWidget*> walk(const std::vector<QWidget*>& expected, Qt::Key key) {
+        std::vector<QWidget*> visited{focusedOf(expected)};
+        for (std::size_t i = 1; i < expected.size(); ++i) {
+            type(key);
+            visited.push_back(focusedOf(expected));
+        }
+        return visited;
+    }
+
+    std::vector<QWidget*> columnThenDrawingThenStrip() const {
+        return {window.TB1,       window.s13, window.TB2, window.s15, window.Rx1,
+                window.rx2,       window.D2,  window.CB1, window.CB2, window.CB7,
+                window.PaintBox1, window.S16, window.S10, window.S14, window.TB1};
+    }
+};
+
+std::vector<std::string> namesOf(const std::vector<QWidget*>& controls) {
+    std::vector<std::string> names;
+    for (const QWidget* control : controls) {
+        names.push_back(control != nullptr ? control->objectName().toStdString() : "(none)");
+    }
+    return names;
+}
+
+TEST_F(KeyboardTest, TabVisitsTheColumnTheDrawingAndTheTitleStripInTurn) {
+    focus(window.TB1);
+    const std::vector<QWidget*> forward = columnThenDrawingThenStrip();
+    EXPECT_EQ(namesOf(walk(forward, Qt::Key_Tab)), namesOf(forward));
+
+    focus(window.TB1);
+    const std::vector<QWidget*> backward(forward.rbegin(), forward.rend());
+    EXPECT_EQ(namesOf(walk(backward, Qt::Key_Backtab)), namesOf(backward));
+}
+
+TEST_F(KeyboardTest, TheShownTableFollowsTheDrawingAndCtrlTabLeavesIt) {
+    window.CB7->setChecked(true);
+    focus(window.PaintBox1);
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focusedOf({window.SG1}), window.SG1);
+
+    // Tab belongs to the table's cells; Ctrl+Tab goes on to the next control.
+    type(Qt::Key_Tab);
+    EXPECT_EQ(focusedOf({window.SG1}), window.SG1);
+    type(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.D3);
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.S16);
+
+    focus(window.SG1);
+    type(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.PaintBox1);
+}
+
+struct SliderKeyCase {
+    const char* name;
+    int start;
+    Qt::Key key;
+    int expected;
+    const char* label;
+};
+
+class SliderKeyTest : public KeyboardTest, public ::testing::WithParamInterface<SliderKeyCase> {};
+
+TEST_P(SliderKeyTest, KeysMoveTheSliderAndItsLabelFollows) {
+    const SliderKeyCase& step = GetParam();
+    for (auto [bar, label] : {std::pair{window.TB1, window.L7}, std::pair{window.TB2, window.L8}}) {
+        bar->setPosition(step.start);
+        focus(bar);
+        type(step.key);
+        EXPECT_EQ(bar->Position(), step.expected) << bar->objectName().toStdString();
+        EXPECT_EQ(label->text(), QString::fromUtf8(step.label)) << bar->objectName().toStdString();
+    }
+    EXPECT_EQ(window.scene().HShift, step.expected);
+    EXPECT_EQ(window.scene().VShift, step.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArrowAndPageKeys, SliderKeyTest,
+    ::testing::Values(SliderKeyCase{"RightAddsOne", 0, Qt::Key_Right, 1, "0,02"},
+                      SliderKeyCase{"LeftTakesOne", 0, Qt::Key_Left, -1, "-0,02"},
+                      SliderKeyCase{"PageUpAddsFive", 20, Qt::Key_PageUp, 25, "0,5"},
+                      SliderKeyCase{"PageDownTakesFive", 20, Qt::Key_PageDown, 15, "0,3"},
+                      SliderKeyCase{"PageUpStopsAtTheEnd", 398, Qt::Key_PageUp, 400, "8"},
+                      SliderKeyCase{"PageDownStopsAtTheEnd", -397, Qt::Key_PageDown, -400, "-8"}),
+    [](const ::testing::TestParamInfo<SliderKeyCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(KeyboardTest, ArrowKeysOnASpinButtonNudgeItsSliderLikeAClick) {
+    window.TB2->setPosition(399);
+    focus(window.s15);
+    type(Qt::Key_Up);
+    EXPECT_EQ(window.TB2->Position(), 400);
+    EXPECT_EQ(window.L8->text(), QStringLiteral("8"));
+    type(Qt::Key_Up);  // at the end nothing happens
+    EXPECT_EQ(window.TB2->Position(), 400);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    EXPECT_EQ(window.TB2->Position(), 398);
+
+    focus(window.s13);
+    type(Qt::Key_Down);
+    EXPECT_EQ(window.TB1->Position(), -1);
+    EXPECT_EQ(window.L7->text(), QStringLiteral("-0,02"));
+    EXPECT_EQ(window.s13->pressedHalf(), SpinButton::Half::None);  // let go again
+}
+
+TEST_F(KeyboardTest, SpaceStartsAndStopsTheAnimationAndWorksTheSwitches) {
+    focus(window.D2);
+    type(Qt::Key_Space);
+    EXPECT_EQ(window.D2->text(), QStringLiteral("Stopp"));
+    EXPECT_TRUE(window.scene().Running);
+    type(Qt::Key_Space);
+    EXPECT_EQ(window.D2->text(), QStringLiteral("Simulation"));
+    EXPECT_FALSE(window.scene().Running);
+
+    ASSERT_TRUE(window.scene().ShowAxes);
+    focus(window.S14);
+    type(Qt::Key_Space);
+    EXPECT_FALSE(window.scene().ShowAxes);
+
+    focus(window.CB1);
+    type(Qt::Key_Space);
+    EXPECT_TRUE(window.CB1->isChecked());
+}
+
+TEST_F(KeyboardTest, SpinAndSpeedButtonsShowTheirFocusOnlyWhileTheyHaveIt) {
+    // The style draws focus frames after a focus change by keyboard, so Tab moves it here.
+    for (auto [before, control] : {std::pair<QWidget*, QWidget*>{window.TB1, window.s13},
+                                   std::pair<QWidget*, QWidget*>{window.PaintBox1, window.S16}}) {
+        focus(before);
+        const QImage atRest = control->grab().toImage();
+        type(Qt::Key_Tab);
+        ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+        EXPECT_NE(control->grab().toImage(), atRest) << control->objectName().toStdString();
+        type(Qt::Key_Backtab);
+        EXPECT_EQ(control->grab().toImage(), atRest) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, SpeedButtonsLookAsBeforeWhileTheyDoNotHaveTheFocus) {
+    // The same button as the window's, untouched: it never takes the focus.
+    SpeedButton plain(window.S14->parentWidget());
+    plain.setGeometry(window.S14->geometry());
+    plain.setGlyph(axesGlyph());
+    plain.show();
+    plain.lower();
+    focus(window.TB1);
+    EXPECT_EQ(window.S14->grab().toImage(), plain.grab().toImage());
+}
+
+TEST_F(KeyboardTest, TheDrawingTakesTheFocusWithoutDrawingAFrame) {
+    focus(window.TB1);
+    const QImage shown = window.PaintBox1->grab().toImage();
+    QCoreApplication::processEvents();
+    // Any frame drawn from here on would differ: the axes are switched without a redraw.
+    const QImage before = window.frameBitmap().copy();
+    window.scene().ShowAxes = !window.scene().ShowAxes;
+
+    QTest::mouseClick(window.PaintBox1, Qt::MiddleButton, {}, QPoint(700, 600));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.PaintBox1->hasFocus());  // a click focuses it
+    EXPECT_EQ(window.frameBitmap(), before);
+    type(Qt::Key_Tab);  // out to the title strip, and back in by Tab
+    EXPECT_EQ(QApplication::focusWidget(), window.S16);
+    type(Qt::Key_Backtab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.PaintBox1->hasFocus());
+    EXPECT_EQ(window.frameBitmap(), before);
+
+    window.scene().ShowAxes = !window.scene().ShowAxes;
+    EXPECT_EQ(window.PaintBox1->grab().toImage(), shown);  // no focus frame either
+}
+
+TEST_F(KeyboardTest, CheckBoxesCutOffByTheirGroupAreSkipped) {
+    // After the lesson's set-up the group shows two of its six check boxes.
+    for (QCheckBox* hidden : {window.CB3, window.CB4, window.CB5, window.CB6}) {
+        EXPECT_EQ(hidden->focusPolicy(), Qt::NoFocus) << hidden->objectName().toStdString();
+    }
+    focus(window.CB2);
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.CB7);
+}
+
+}  // namespace
+}  // namespace vs
