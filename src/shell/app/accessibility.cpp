@@ -201,6 +201,9 @@ void setUpKeyboard(TFInter& w) {
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    // The chain is a ring that Qt enters at the first control created (a title-strip button);
+    // the pupil starts at the horizontal slider, as without the keyboard set-up.
+    w.TB1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ std::vector<std::string> namesOf(const std::vector<QWidget*>& controls) {
     return names;
 }
 
+TEST_F(KeyboardTest, TheHorizontalSliderHasTheFocusWhenTheWindowOpens) {
+    EXPECT_EQ(QApplication::focusWidget(), window.TB1);
+}
+
 TEST_F(KeyboardTest, TabVisitsTheColumnTheDrawingAndTheTitleStripInTurn) {
     focus(window.TB1);
     const std::vector<QWidget*> forward = columnThenDrawingThenStrip();
