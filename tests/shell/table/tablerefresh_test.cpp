@@ -56,6 +56,21 @@ TEST_F(RefreshTest, TheExtraRowIsNeverReadBack) {
     EXPECT_EQ(entry({6, 6}), "H' 4 -0,5");
 }
 
+TEST_F(RefreshTest, TheExtraRowGoesAwayUnderAnOpenEditor) {
+    addPointsInARow(MaxPoints);
+    grid().scrollToBottom();
+    typeInto(8, 6, QStringLiteral("1"));
+    deletePoint(1);  // the paper takes no focus: the editor is still open when the row goes
+    EXPECT_EQ(scene().PointCount, 7);
+    EXPECT_EQ(grid().RowCount(), 6);
+    EXPECT_EQ(grid().editedCell(), QPoint(-1, -1));
+    EXPECT_EQ(entry({0, 1}), "A -2 -0,5");  // the later points moved down one slot
+    window.Darstellung();
+    QTest::keyClick(&grid(), Qt::Key_Tab);
+    EXPECT_EQ(scene().PointCount, 7);
+    EXPECT_EQ(entry({6, 5}), "G' 4 -0,5");
+}
+
 TEST_F(RefreshTest, TextTypedIntoLetterAndImageCellsIsNeverReadAndVanishes) {
     addPoint(origin + 50, origin - 50);
     enter(0, 1, QStringLiteral("Z"));    // A's letter
