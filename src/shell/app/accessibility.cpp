@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "core/scene/scene.h"
+#include "shell/app/accessiblepanel.h"
 #include "shell/app/accessiblespinbutton.h"
 #include "shell/app/accessibletrackbar.h"
 #include "shell/app/focusframe.h"
@@ -42,6 +43,9 @@ QAccessibleInterface* lessonAccessibleFactory(const QString& /*className*/, QObj
     }
     if (auto* box = qobject_cast<PaintBox*>(object)) {
         return new QAccessibleWidget(box, QAccessible::Canvas);
+    }
+    if (auto* panel = qobject_cast<Panel*>(object)) {
+        return new AccessiblePanel(panel);
     }
     return nullptr;
 }
@@ -85,10 +89,13 @@ protected:
     }
 
 private:
+    // A box counts as seen when the group shows its whole height (the wider boxes stick out
+    // on the right by a few pixels, which hides nothing of their caption's start).
     void update() {
-        const QRect inside = m_group->rect();
+        const int groupHeight = m_group->height();
         for (QCheckBox* box : m_group->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
-            box->setFocusPolicy(inside.contains(box->geometry()) ? Qt::StrongFocus : Qt::NoFocus);
+            const bool seen = box->y() >= 0 && box->y() + box->height() <= groupHeight;
+            box->setFocusPolicy(seen ? Qt::StrongFocus : Qt::NoFocus);
         }
     }
 

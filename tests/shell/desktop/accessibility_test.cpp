@@ -16,6 +16,7 @@
 #include "desktopwindow.h"
 #include "shell/app/accessibility.h"
 #include "shell/app/paintbox.h"
+#include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
@@ -75,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         NamedControl{"S16", VS_CONTROL(S16), "Millimeterpapier ein/aus", QAccessible::Button},
         NamedControl{"S10", VS_CONTROL(S10), "Gitter ein/aus", QAccessible::Button},
         NamedControl{"S14", VS_CONTROL(S14), "Koordinatenachsen ein/aus", QAccessible::Button},
-        NamedControl{"M2", VS_CONTROL(M2), "Beschreibung", QAccessible::EditableText}),
+        NamedControl{"M2", VS_CONTROL(M2), "Beschreibung", QAccessible::EditableText},
+        NamedControl{"TitleStrip", VS_CONTROL(P14), "Verschiebung", QAccessible::Pane},
+        NamedControl{"DescriptionCaption", VS_CONTROL(P16), "Beschreibung", QAccessible::Pane}),
     [](const ::testing::TestParamInfo<NamedControl>& info) {
         return std::string(info.param.name);
     });

@@ -14,6 +14,7 @@
 #include "desktopwindow.h"
 #include "shell/app/paintbox.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
@@ -225,6 +226,14 @@ TEST_F(KeyboardTest, CheckBoxesCutOffByTheirGroupAreSkipped) {
     focus(window.CB2);
     type(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.CB7);
+
+    // At the group's designed height the third box comes into sight, the others stay cut off.
+    window.P19->setFixedHeight(63);
+    ASSERT_TRUE(waitUntil([this] { return window.P19->height() == 63; }));
+    EXPECT_EQ(window.CB3->focusPolicy(), Qt::StrongFocus);
+    for (QCheckBox* hidden : {window.CB4, window.CB5, window.CB6}) {
+        EXPECT_EQ(hidden->focusPolicy(), Qt::NoFocus) << hidden->objectName().toStdString();
+    }
 }
 
 }  // namespace
