@@ -218,6 +218,20 @@ TEST_F(KeyboardTest, TheDrawingTakesTheFocusWithoutDrawingAFrame) {
     EXPECT_EQ(window.PaintBox1->grab().toImage(), shown);  // no focus frame either
 }
 
+TEST_F(KeyboardTest, AClickOnTheDrawingWhileTypingInTheTableReadsNothingBack) {
+    window.CB7->setChecked(true);
+    focus(window.SG1);
+    window.SG1->setCurrentCell(1, 1);
+    type(Qt::Key_2);  // opens the editor of A's x cell
+    ASSERT_NE(QApplication::focusWidget(), window.SG1);
+    ASSERT_TRUE(window.SG1->isAncestorOf(QApplication::focusWidget()));
+
+    // A right click on free paper does nothing in the lesson; it only takes the focus.
+    QTest::mouseClick(window.PaintBox1, Qt::RightButton, {}, QPoint(600, 100));
+    EXPECT_TRUE(window.PaintBox1->hasFocus());
+    EXPECT_EQ(window.scene().PointCount, 0);
+}
+
 TEST_F(KeyboardTest, CheckBoxesCutOffByTheirGroupAreSkipped) {
     // After the lesson's set-up the group shows two of its six check boxes.
     for (QCheckBox* hidden : {window.CB3, window.CB4, window.CB5, window.CB6}) {
