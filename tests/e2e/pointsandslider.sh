@@ -60,7 +60,7 @@ program_alive() {
 }
 
 # --- a private X server on a free display; it reports the number once it is ready ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
     3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for ((i = 0; i < 100; i++)); do
