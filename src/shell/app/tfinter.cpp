@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <exception>
 
@@ -146,8 +147,19 @@ void TFInter::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shownOnce && !event->spontaneous()) {
         m_shownOnce = true;
+        centreOnScreen();
         m_sizeKeeper->windowShown();
         FormShow();
+    }
+}
+
+// Before the window is first mapped: its client area in the middle of the screen's free area.
+// The frame a window manager adds later is not known yet, so the centre may differ by half
+// a title bar.
+void TFInter::centreOnScreen() {
+    if (const QScreen* where = screen()) {
+        const QRect area = where->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 

@@ -225,6 +225,7 @@ private:
     void wireHiddenControls();
 
     void paintBoxPaint();
+    void centreOnScreen();
     void renderFrame();
     // Runs a handler step and shows an error it raises in the standard error box.
     template <typename Step>
