@@ -20,7 +20,7 @@ bool beginsWithBracket(std::string_view line) {
 // Empty title and description lines are shown as one blank.
 std::string blankIfEmpty(std::string line) {
     if (line.empty()) {
-        line = " ";
+        line.push_back(' ');  // not line = " ": GCC 12 warns falsely (-Wrestrict) at -O3
     }
     return line;
 }
@@ -106,7 +106,8 @@ void LessonInterpreter::findLessonNumber(std::string_view title) {
 // Reading goes on after the lesson's header line; without one it starts at line 0, whose
 // text then serves as the mask.
 void LessonInterpreter::findLessonHeader() {
-    const std::string header = "[" + std::to_string(m_scene.LessonNo);
+    std::string header(1, '[');  // not "[" + ...: GCC 12 warns falsely (-Wrestrict) at -O3
+    header += std::to_string(m_scene.LessonNo);
     const auto& script = m_scene.Script;
     const auto found = std::find(script.begin(), script.end(), header);
     m_scene.ScriptPos =
