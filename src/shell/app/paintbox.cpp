@@ -30,6 +30,10 @@ void PaintBox::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // A frame drawn at the screen's device pixel ratio is copied pixel for pixel; on a screen
+    // with a fractional ratio it is scaled, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          m_frame->devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(0, 0, *m_frame);
 }
 

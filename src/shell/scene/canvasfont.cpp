@@ -47,6 +47,13 @@ bool CanvasFont::use(const FontSpec& spec) {
     return true;
 }
 
+void CanvasFont::setScale(int scale) {
+    if (scale != m_scale) {
+        m_scale = scale;
+        m_texts.clear();
+    }
+}
+
 const CanvasFont::Text& CanvasFont::text(std::string_view utf8Text) {
     if (const auto found = m_texts.find(utf8Text); found != m_texts.end()) {
         return found->second;
@@ -59,7 +66,7 @@ const CanvasFont::Text& CanvasFont::text(std::string_view utf8Text) {
     Text entry;
     entry.layout.setTextFormat(Qt::PlainText);
     entry.layout.setText(converted);
-    entry.layout.prepare(QTransform(), m_font);
+    entry.layout.prepare(QTransform::fromScale(m_scale, m_scale), m_font);
     entry.width = QFontMetrics(m_font).horizontalAdvance(converted);
     entry.isEmpty = converted.isEmpty();
     return m_texts.emplace(std::string(utf8Text), std::move(entry)).first->second;

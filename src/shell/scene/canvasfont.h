@@ -32,6 +32,10 @@ public:
     // The text in the current font, converted and measured once.
     const Text& text(std::string_view utf8Text);
 
+    // Device pixels per logical pixel of the image the texts are drawn on: they are laid out
+    // for that scale, so that drawing them needs no new layout. Metrics stay logical.
+    void setScale(int scale);
+
     // Pixel height of the em square for a size in points on a 96 dpi screen, rounded like the
     // platform the lesson was made on: 10 points give 13 pixels.
     static int pixelSizeFor(int points);
@@ -49,6 +53,7 @@ private:
     FontSpec m_spec;  // its name views m_name
     QFont m_font;
     int m_height = 0;
+    int m_scale = 1;
     std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
 };
 

@@ -1,10 +1,11 @@
 #include "shell/scene/qimagecanvas.h"
 
 #include <QImage>
-#include <QPen>
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "core/scene/colour.h"
@@ -13,17 +14,27 @@ namespace vs {
 
 namespace {
 
+// Rows of the bitmap written together: few enough to stay in the processor's cache.
+constexpr std::int64_t BandBytes = 1024 * 1024;
+// Written at once when this many lines wait, so that the waiting list stays small whatever
+// the frame asks for.
+constexpr std::size_t MostPendingOps = 4096;
+// Pens and brushes are made once per colour; a frame uses a handful.
+constexpr std::size_t MostCachedPens = 32;
+
 std::uint32_t pixelOf(Colour colour) {
     return 0xFF000000U | toRgb(colour);
-}
-
-QColor qColorOf(Colour colour) {
-    return QColor::fromRgb(pixelOf(colour));
 }
 
 bool isDirectFormat(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Device pixels per logical pixel, a whole number.
+int scaleOf(const QImage& image) {
+    const double ratio = image.devicePixelRatio();
+    return std::isfinite(ratio) && ratio > 1.0 ? static_cast<int>(std::lround(ratio)) : 1;
 }
 
 struct Box {
@@ -36,6 +47,12 @@ Box normalised(int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+QImageCanvas::QImageCanvas() {
+    m_pending.reserve(MostPendingOps);
+    m_pens.reserve(MostCachedPens);
+    m_brushes.reserve(MostCachedPens);
+}
 
 QImageCanvas::~QImageCanvas() {
     end();
@@ -50,46 +67,157 @@ void QImageCanvas::begin(QImage* image) {
         *image = image->convertToFormat(QImage::Format_RGB32);
     }
     m_image = image;
+    const int scale = scaleOf(*image);
+    if (scale != m_raster.scale()) {
+        m_pens.clear();  // a 1-pixel pen is drawn differently at another scale
+    }
     m_raster = PixelRaster(reinterpret_cast<std::uint32_t*>(image->bits()),
-                           image->bytesPerLine() / 4, image->width(), image->height());
+                           image->bytesPerLine() / 4, image->width(), image->height(), scale);
+    m_font.setScale(scale);
 }
 
 void QImageCanvas::end() {
+    flushRaster();
     if (m_painter.isActive()) {
         m_painter.end();
     }
     m_image = nullptr;
-    m_raster = PixelRaster();
+    m_raster = PixelRaster(nullptr, 0, 0, 0, m_raster.scale());
 }
 
 QPainter& QImageCanvas::painter() {
+    flushRaster();  // whatever the painter draws lies over the lines drawn before
     if (!m_painter.isActive()) {
         m_painter.begin(m_image);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painterHasFont = false;
         // The painter must not have moved the pixels the raster writes to.
         m_raster = PixelRaster(reinterpret_cast<std::uint32_t*>(m_image->bits()),
-                               m_image->bytesPerLine() / 4, m_image->width(), m_image->height());
+                               m_image->bytesPerLine() / 4, m_image->width(), m_image->height(),
+                               m_raster.scale());
     }
     return m_painter;
 }
 
-// An aliased 1-pixel pen is cosmetic (width 0); the flat cap leaves out the end point.
-void QImageCanvas::preparePen(QPainter& p) const {
-    QPen qpen(qColorOf(pen().colour), pen().width <= 1 ? 0 : pen().width);
-    qpen.setCapStyle(Qt::FlatCap);
-    qpen.setJoinStyle(Qt::MiterJoin);
-    if (pen().style == PenStyle::Dot) {
-        qpen.setDashPattern({3.0, 3.0});
+// At ratio 1 an aliased 1-pixel pen is cosmetic (width 0) and the flat cap leaves out the end
+// point; on a scaled image it is one logical pixel wide, so it covers the scaled pixels.
+const QPen& QImageCanvas::qtPen(Colour colour, int width, bool dotted) {
+    const std::uint32_t rgb = pixelOf(colour);
+    const int qtWidth = width <= 1 ? (m_raster.scale() > 1 ? 1 : 0) : width;
+    for (const PenEntry& entry : m_pens) {
+        if (entry.rgb == rgb && entry.width == qtWidth && entry.dotted == dotted) {
+            return entry.pen;
+        }
     }
-    p.setPen(qpen);
+    if (m_pens.size() >= MostCachedPens) {
+        m_pens.clear();
+    }
+    QPen pen(QColor::fromRgb(rgb), qtWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (dotted) {
+        pen.setDashPattern({3.0, 3.0});
+    }
+    m_pens.push_back(PenEntry{rgb, qtWidth, dotted, pen});
+    return m_pens.back().pen;
 }
 
-void QImageCanvas::prepareBrush(QPainter& p) const {
+const QBrush& QImageCanvas::qtBrush(Colour colour) {
+    const std::uint32_t rgb = pixelOf(colour);
+    for (const BrushEntry& entry : m_brushes) {
+        if (entry.rgb == rgb) {
+            return entry.brush;
+        }
+    }
+    if (m_brushes.size() >= MostCachedPens) {
+        m_brushes.clear();
+    }
+    m_brushes.push_back(BrushEntry{rgb, QBrush(QColor::fromRgb(rgb))});
+    return m_brushes.back().brush;
+}
+
+void QImageCanvas::preparePen(QPainter& p) {
+    p.setPen(qtPen(pen().colour, pen().width, pen().style == PenStyle::Dot));
+}
+
+void QImageCanvas::prepareBrush(QPainter& p) {
     if (brush().style == BrushStyle::Solid) {
-        p.setBrush(qColorOf(brush().colour));
+        p.setBrush(qtBrush(brush().colour));
     } else {
         p.setBrush(Qt::NoBrush);
+    }
+}
+
+void QImageCanvas::queue(const RasterOp& op) {
+    if (m_pending.size() >= MostPendingOps) {
+        flushRaster();
+    }
+    m_pending.push_back(op);
+}
+
+void QImageCanvas::run(const RasterOp& op) {
+    if (op.dotted) {
+        m_raster.line(op.box.x1, op.box.y1, op.box.x2, op.box.y2, op.pixel, true);
+    } else {
+        m_raster.fill(op.box, op.pixel);
+    }
+}
+
+// Writes the waiting boxes and lines band by band, each band by all of them in their order.
+void QImageCanvas::flushRaster() {
+    if (m_pending.empty()) {
+        return;
+    }
+    if (m_pending.size() == 1) {
+        run(m_pending.front());
+        m_pending.clear();
+        return;
+    }
+    const std::int64_t bytesPerRow = std::max<std::int64_t>(m_image->bytesPerLine(), 1);
+    const std::int64_t band = std::max<std::int64_t>(BandBytes / bytesPerRow, 8);
+    for (std::int64_t first = 0; first < m_image->height(); first += band) {
+        const std::int64_t last = first + band - 1;
+        m_raster.setRowWindow(first, last);
+        for (const RasterOp& op : m_pending) {
+            const PixelRaster::Rows rows = op.dotted
+                                               ? m_raster.deviceRows(std::min(op.box.y1, op.box.y2),
+                                                                     std::max(op.box.y1, op.box.y2))
+                                               : PixelRaster::Rows{op.box.y1, op.box.y2};
+            if (rows.first <= last && rows.last >= first) {
+                run(op);
+            }
+        }
+    }
+    m_raster.resetRowWindow();
+    m_pending.clear();
+}
+
+void QImageCanvas::rasterLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                              std::uint32_t pixel, bool dotted) {
+    if (x1 != x2 && y1 != y2) {
+        flushRaster();
+        m_raster.line(x1, y1, x2, y2, pixel, dotted);
+        return;
+    }
+    if (!dotted) {
+        queueBox(m_raster.straightLineBox(x1, y1, x2, y2), pixel);
+        return;
+    }
+    if ((x1 == x2 && y1 == y2) ||
+        !m_raster.touches(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) {
+        return;
+    }
+    queue(RasterOp{true, pixel, PixelRaster::DeviceBox{x1, y1, x2, y2}});
+}
+
+void QImageCanvas::rasterBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                             std::uint32_t pixel) {
+    queueBox(m_raster.boxCovering(x1, y1, x2, y2), pixel);
+}
+
+void QImageCanvas::queueBox(const PixelRaster::DeviceBox& box, std::uint32_t pixel) {
+    if (!box.isEmpty()) {
+        queue(RasterOp{false, pixel, box});
     }
 }
 
@@ -98,7 +226,7 @@ void QImageCanvas::line(int x1, int y1, int x2, int y2) {
         return;
     }
     if (pen().width <= 1) {
-        m_raster.line(x1, y1, x2, y2, pixelOf(pen().colour), pen().style == PenStyle::Dot);
+        rasterLine(x1, y1, x2, y2, pixelOf(pen().colour), pen().style == PenStyle::Dot);
         return;
     }
     const std::int64_t reach = pen().width;
@@ -117,23 +245,14 @@ void QImageCanvas::rectangle(int x1, int y1, int x2, int y2) {
         return;
     }
     if (brush().style == BrushStyle::Solid) {
-        const bool coversImage = box.x1 + 1 <= 0 && box.y1 + 1 <= 0 &&
-                                 box.x2 - 2 >= m_raster.width() - 1 &&
-                                 box.y2 - 2 >= m_raster.height() - 1;
-        if (coversImage) {
-            // The background of every frame: Qt's fill is the fastest way over the whole image.
-            m_image->fill(pixelOf(brush().colour));
-        } else {
-            m_raster.fillBox(box.x1 + 1, box.y1 + 1, box.x2 - 2, box.y2 - 2,
-                             pixelOf(brush().colour));
-        }
+        rasterBox(box.x1 + 1, box.y1 + 1, box.x2 - 2, box.y2 - 2, pixelOf(brush().colour));
     }
     if (pen().style == PenStyle::Solid && pen().width <= 1) {
         const std::uint32_t pixel = pixelOf(pen().colour);
-        m_raster.fillSpan(box.y1, box.x1, box.x2 - 1, pixel);
-        m_raster.fillSpan(box.y2 - 1, box.x1, box.x2 - 1, pixel);
-        m_raster.fillBox(box.x1, box.y1, box.x1, box.y2 - 1, pixel);
-        m_raster.fillBox(box.x2 - 1, box.y1, box.x2 - 1, box.y2 - 1, pixel);
+        rasterBox(box.x1, box.y1, box.x2 - 1, box.y1, pixel);
+        rasterBox(box.x1, box.y2 - 1, box.x2 - 1, box.y2 - 1, pixel);
+        rasterBox(box.x1, box.y1, box.x1, box.y2 - 1, pixel);
+        rasterBox(box.x2 - 1, box.y1, box.x2 - 1, box.y2 - 1, pixel);
         return;
     }
     const std::array<PixelPoint, 4> corners{
@@ -152,8 +271,10 @@ void QImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
     QPainter& p = painter();
     preparePen(p);
     prepareBrush(p);
-    // With a 1-pixel pen Qt's box of width w covers w + 1 columns.
-    p.drawEllipse(QRectF(static_cast<double>(box.x1), static_cast<double>(box.y1),
+    // With a 1-pixel pen Qt's box of width w covers w + 1 columns. On a scaled image the
+    // outline, one logical pixel wide, runs through the middle of the outer pixels.
+    const double inset = m_raster.scale() > 1 && pen().width <= 1 ? 0.5 : 0.0;
+    p.drawEllipse(QRectF(static_cast<double>(box.x1) + inset, static_cast<double>(box.y1) + inset,
                          static_cast<double>(box.x2 - box.x1 - 1),
                          static_cast<double>(box.y2 - box.y1 - 1)));
 }
@@ -204,7 +325,7 @@ void QImageCanvas::textOut(int x, int y, std::string_view utf8Text) {
         return;
     }
     if (brush().style == BrushStyle::Solid) {
-        m_raster.fillBox(x, y, right, bottom, pixelOf(brush().colour));
+        rasterBox(x, y, right, bottom, pixelOf(brush().colour));
     }
     if (text.isEmpty) {
         return;
@@ -214,7 +335,7 @@ void QImageCanvas::textOut(int x, int y, std::string_view utf8Text) {
         p.setFont(m_font.font());
         m_painterHasFont = true;
     }
-    p.setPen(qColorOf(font().colour));
+    p.setPen(qtPen(font().colour, 0, false));
     // A static text is placed by its top-left corner, the font's ascent above the baseline.
     p.drawStaticText(QPointF(x, y), text.layout);
 }
