@@ -1,11 +1,17 @@
 #include "shell/app/tfinter.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QtMath>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "core/lesson/lessoninterpreter.h"
@@ -35,6 +41,22 @@ void layOutNow(QWidget* root) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
             layOutNow(widget);
         }
+    }
+}
+
+// For start-up measurements only (scripts/startup.sh): with VS_EXIT_AFTER_FIRST_FRAME set in
+// the environment, the program ends as soon as its first frame is on the screen, that is on
+// the next turn of the event loop after the first paint of the drawing, once the window
+// system has received the picture. Without the variable nothing happens.
+void exitAfterFirstFrameIfAsked() {
+    static bool asked = qEnvironmentVariableIsSet("VS_EXIT_AFTER_FIRST_FRAME");
+    if (asked) {
+        asked = false;
+        QTimer::singleShot(0, [] {
+            QGuiApplication::sync();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
     }
 }
 
@@ -119,8 +141,13 @@ void TFInter::Darstellung() {
 
 void TFInter::renderFrame() {
     const QSize panel = P12->size();
-    if (FrameBitmap.size() != panel && !panel.isEmpty()) {
-        FrameBitmap = QImage(panel, QImage::Format_RGB32);
+    // On a high-density screen the frame is drawn at the screen's resolution, two device
+    // pixels per logical pixel at ratio 2; the drawing itself stays in logical pixels.
+    const int scale = std::clamp(qCeil(PaintBox1->devicePixelRatioF() - 0.01), 1, 4);
+    if ((FrameBitmap.size() != panel * scale || FrameBitmap.devicePixelRatio() != scale) &&
+        !panel.isEmpty()) {
+        FrameBitmap = QImage(panel * scale, QImage::Format_RGB32);
+        FrameBitmap.setDevicePixelRatio(scale);
     }
     FrameInputs inputs;
     inputs.W = panel.width();
@@ -141,6 +168,7 @@ void TFInter::paintBoxPaint() {
         renderFrame();
     }
     m_frameFresh = false;
+    exitAfterFirstFrameIfAsked();
 }
 
 void TFInter::showEvent(QShowEvent* event) {
