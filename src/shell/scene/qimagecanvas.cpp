@@ -18,7 +18,7 @@ namespace {
 constexpr std::int64_t BandBytes = 1024 * 1024;
 // Written at once when this many lines wait, so that the waiting list stays small whatever
 // the frame asks for.
-constexpr std::size_t MostPendingOps = 4096;
+constexpr std::size_t MostPendingOps = 1024;
 // Pens and brushes are made once per colour; a frame uses a handful.
 constexpr std::size_t MostCachedPens = 32;
 
