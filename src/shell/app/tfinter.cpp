@@ -1,5 +1,6 @@
 #include "shell/app/tfinter.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -68,7 +69,11 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Verschiebung"));
-    setWindowIcon(applicationIcon());
+    // The program gives the application this icon before the window exists; drawing it again
+    // in all its sizes would only cost start-up time.
+    if (QApplication::windowIcon().isNull()) {
+        setWindowIcon(applicationIcon());
+    }
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, qColour(clWhite));
