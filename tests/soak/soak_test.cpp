@@ -1,0 +1,150 @@
+// A long seeded random sequence of the pupil's events on the real lesson window (see
+// SoakDriver), under the sanitizers in the asan build. After every event the window must agree
+// with the reference model: the point store slot by slot, the drag, the sliders, the
+// animation, the switches, the table's cells, a finite scale. Over the run the memory in use
+// must not grow.
+//
+//   VS_SOAK_EVENTS  number of events (default 10000)
+//   VS_SOAK_SEED    seed of the sequence (default: a fresh one, printed; set it to repeat a run)
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "heapgauge.h"
+#include "shell/app/tfinter.h"
+#include "soakdriver.h"
+#include "tickgate.h"
+
+namespace vs::soak {
+namespace {
+
+std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32U) | device();
+}
+
+// A drag out of the window makes Qt Test warn about every mouse event beyond the window's
+// edge; those warnings are dropped. Other messages are counted, each text printed once, and
+// summed up at the end, so that a run of thousands of events keeps a readable log.
+QtMessageHandler previousHandler = nullptr;
+std::map<QString, long> messageCounts;
+void countMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("Mouse event at"))) {
+        return;
+    }
+    if (messageCounts[message]++ == 0) {
+        previousHandler(type, context, message);
+    }
+}
+void printMessageCounts() {
+    for (const auto& [message, count] : messageCounts) {
+        std::printf("soak: %ld x \"%s\"\n", count, qPrintable(message));
+    }
+}
+
+// The memory in use is sampled every so many events while the window has its designed size
+// (a maximized window holds a larger frame bitmap). The least of the samples soon after the
+// warm-up is compared with the least of the last ones: noise from caches and an open editor
+// comes and goes, memory that is never given back stays.
+class HeapTrend {
+public:
+    explicit HeapTrend(std::uint64_t events) : m_events(events) {}
+
+    void sample(std::uint64_t event, bool designedSize) {
+        if (!designedSize || event % 50 != 0 || event < warmUp()) {
+            return;
+        }
+        const std::size_t bytes = liveHeapBytes();
+        if (event < warmUp() + m_events / 10) {
+            m_early = std::min(m_early, bytes);
+        } else if (event >= m_events - m_events / 10) {
+            m_late = std::min(m_late, bytes);
+        }
+    }
+    bool measured() const { return m_early != SIZE_MAX && m_late != SIZE_MAX; }
+    long long growth() const {
+        return static_cast<long long>(m_late) - static_cast<long long>(m_early);
+    }
+    std::size_t early() const { return m_early; }
+
+private:
+    std::uint64_t warmUp() const { return std::min<std::uint64_t>(2000, m_events / 5); }
+
+    std::uint64_t m_events;
+    std::size_t m_early = SIZE_MAX;
+    std::size_t m_late = SIZE_MAX;
+};
+
+std::string describe(const std::vector<std::string>& mismatches) {
+    std::string all;
+    for (const std::string& line : mismatches) {
+        all += "  " + line + "\n";
+    }
+    return all;
+}
+
+TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
+    const std::uint64_t events = environmentNumber("VS_SOAK_EVENTS", 10000);
+    const std::uint64_t seed = environmentNumber("VS_SOAK_SEED", freshSeed());
+    std::printf("soak: %llu events, seed %llu (VS_SOAK_SEED=%llu repeats this run)\n",
+                static_cast<unsigned long long>(events), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+
+    TFInter window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    previousHandler = qInstallMessageHandler(countMessages);
+    const TickGate gate(window.Timer1);
+    SoakDriver driver(window, seed);
+    ASSERT_EQ(describe(driver.check()), "") << "before the first event";
+
+    const QSize designed(TFInter::DesignedClientWidth, TFInter::DesignedClientHeight);
+    HeapTrend heap(events);
+    QElapsedTimer clock;
+    clock.start();
+    for (std::uint64_t event = 1; event <= events; ++event) {
+        driver.step();
+        const std::vector<std::string> mismatches = driver.check();
+        if (!mismatches.empty()) {
+            qInstallMessageHandler(previousHandler);
+            printMessageCounts();
+            FAIL() << "seed " << seed << " (VS_SOAK_SEED=" << seed << "), event " << event << " of "
+                   << events << ":\n"
+                   << describe(mismatches) << "the last events, oldest first:\n"
+                   << driver.recentEvents();
+        }
+        heap.sample(event, window.size() == designed);
+    }
+    qInstallMessageHandler(previousHandler);
+    printMessageCounts();
+    std::printf("soak: %s\n", driver.report().c_str());
+    std::printf("soak: %llu events in %.1f s, seed %llu\n", static_cast<unsigned long long>(events),
+                clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));
+    if (heap.measured()) {
+        std::printf("soak: memory in use after the warm-up %zu bytes, growth since %lld bytes\n",
+                    heap.early(), heap.growth());
+        // Generous against caches filling up; a leak of a few bytes per event over a long run,
+        // or of one frame or one editor now and then, passes it.
+        EXPECT_LT(heap.growth(), 2LL * 1024 * 1024) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace vs::soak
