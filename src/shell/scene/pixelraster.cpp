@@ -8,7 +8,7 @@ namespace vs {
 
 namespace {
 
-// Wide enough for the products of two 36-bit distances that a line's slope needs.
+// Wide enough for the products of two 39-bit distances (device pixels) that a slope needs.
 __extension__ using Wide = __int128;
 
 constexpr int LargestScale = 64;
@@ -176,29 +176,22 @@ void PixelRaster::straightLine(std::int64_t x1, std::int64_t y1, std::int64_t x2
     const std::ptrdiff_t advance = horizontal ? direction : direction * m_stride;
     const std::ptrdiff_t aside = horizontal ? m_stride : 1;
     const std::int64_t thickness = acrossLast - acrossFirst + 1;
-    const auto indexOf = [&](std::int64_t step) -> std::ptrdiff_t {
-        const std::int64_t along = start + direction * step;
-        return horizontal ? acrossFirst * m_stride + along : along * m_stride + acrossFirst;
-    };
-    // Runs of three logical pixels on, then three off.
+    const std::int64_t along = start + direction * steps.first;
+    const std::ptrdiff_t first =
+        horizontal ? acrossFirst * m_stride + along : along * m_stride + acrossFirst;
+    // Runs of three logical pixels on, then three off, from the first visible step.
     const std::int64_t period = 6 * s;
     const std::int64_t on = 3 * s;
-    for (std::int64_t i = steps.first; i <= steps.last;) {
-        const std::int64_t position = i % period;
+    std::int64_t position = steps.first % period;
+    for (std::int64_t i = steps.first; i <= steps.last; i += period - position, position = 0) {
         if (position >= on) {
-            i += period - position;
             continue;
         }
         const std::int64_t runEnd = std::min(steps.last, i + on - position - 1);
-        std::ptrdiff_t at = indexOf(i);
-        if (thickness == 1) {
-            for (; i <= runEnd; ++i, at += advance) {
-                m_pixels[at] = pixel;
-            }
-            continue;
-        }
-        for (; i <= runEnd; ++i, at += advance) {
-            for (std::int64_t t = 0; t < thickness; ++t) {
+        std::ptrdiff_t at = first + (i - steps.first) * advance;
+        for (std::int64_t j = i; j <= runEnd; ++j, at += advance) {
+            m_pixels[at] = pixel;
+            for (std::int64_t t = 1; t < thickness; ++t) {
                 m_pixels[at + t * aside] = pixel;
             }
         }
