@@ -5,7 +5,9 @@
 #    runs, then RUNS runs, medians),
 #  - the peak resident memory (/usr/bin/time, RUNS runs, medians),
 # of the program and of a minimal Qt Widgets window of the same size that paints one line
-# (bench/minimalwindow.cpp), and the ratios of the two.
+# (bench/minimalwindow.cpp), and the ratios of the two. For reference, the same minimal window
+# that also writes one line of text (so that it loads fonts, as every window with a label
+# does) is measured alongside.
 #
 # Both programs end on their own right after their first paint has reached the X server when
 # VS_EXIT_AFTER_FIRST_FRAME is set (a measuring hook that does nothing otherwise), so a run's
@@ -36,31 +38,40 @@ done
 
 echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
 hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/startup.csv" \
-    --command-name program "$program" --command-name "minimal window" "$minimal"
+    --command-name program "$program" --command-name "minimal window" "$minimal" \
+    --command-name "minimal window with text" "$minimal --text"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/program.kb"
 : >"$work/minimal.kb"
+: >"$work/text.kb"
 for _ in $(seq "$runs"); do
     /usr/bin/time -f %M -o "$work/run.kb" "$program" >/dev/null 2>&1
     cat "$work/run.kb" >>"$work/program.kb"
     /usr/bin/time -f %M -o "$work/run.kb" "$minimal" >/dev/null 2>&1
     cat "$work/run.kb" >>"$work/minimal.kb"
+    /usr/bin/time -f %M -o "$work/run.kb" "$minimal" --text >/dev/null 2>&1
+    cat "$work/run.kb" >>"$work/text.kb"
 done
 
 program_s=$(awk -F, '$1 == "program" { print $4 }' "$work/startup.csv")
 minimal_s=$(awk -F, '$1 == "minimal window" { print $4 }' "$work/startup.csv")
+text_s=$(awk -F, '$1 == "minimal window with text" { print $4 }' "$work/startup.csv")
 program_kb=$(median <"$work/program.kb")
 minimal_kb=$(median <"$work/minimal.kb")
+text_kb=$(median <"$work/text.kb")
 
 echo
 echo "== Summary (medians of $runs runs; Xvfb, xcb)"
-awk -v p="$program_s" -v m="$minimal_s" -v pk="$program_kb" -v mk="$minimal_kb" 'BEGIN {
+awk -v p="$program_s" -v m="$minimal_s" -v x="$text_s" -v pk="$program_kb" -v mk="$minimal_kb" \
+    -v xk="$text_kb" 'BEGIN {
     t = p / m; k = pk / mk
     printf "start-up to first frame: program %.1f ms, minimal window %.1f ms, ratio %.2f (target <= 1.3: %s)\n",
         p * 1000, m * 1000, t, t <= 1.3 ? "met" : "NOT MET"
     printf "peak resident memory:    program %.1f MiB, minimal window %.1f MiB, ratio %.2f (target <= 1.3: %s)\n",
         pk / 1024, mk / 1024, k, k <= 1.3 ? "met" : "NOT MET"
+    printf "for reference, the minimal window with one line of text: %.1f ms (ratio %.2f), %.1f MiB (ratio %.2f)\n",
+        x * 1000, p / x, xk / 1024, pk / xk
 }'
 echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after the run"
