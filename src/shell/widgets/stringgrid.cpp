@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -122,6 +123,9 @@ void StringGrid::setRowCount(int rows) {
     if (wanted == before) {
         return;
     }
+    // Removing the row under the open editor hides the editor, and the view then passes the
+    // focus on as a Tab would (keyPressEvent below).
+    const QScopedValueRollback<bool> changing(m_changingRows, true);
     QTableWidget::setRowCount(wanted);
     prepareCells(before);
     applySizes();
@@ -302,7 +306,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (m_delegate->openEditor() != nullptr && m_delegate->editedIndex() != after) {
         commitOpenEditor();
     }
-    Q_EMIT clicked();
+    if (!m_changingRows) {
+        Q_EMIT clicked();
+    }
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -86,6 +86,9 @@ private:
     Colour m_fixedColour = clPanelGrey;
     int m_colWidth = 70;
     int m_rowHeight = 16;
+    // Rows are being added or removed by the program: a current-cell move this causes is no
+    // click of the pupil's.
+    bool m_changingRows = false;
 };
 
 }  // namespace vs
