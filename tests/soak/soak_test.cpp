@@ -58,9 +58,10 @@ void printMessageCounts() {
 }
 
 // The memory in use is sampled every so many events while the window has its designed size
-// (a maximized window holds a larger frame bitmap). The least of the samples soon after the
-// warm-up is compared with the least of the last ones: noise from caches and an open editor
-// comes and goes, memory that is never given back stays.
+// (a maximized window holds a larger frame bitmap), and once more at the end. The least of the
+// samples soon after the warm-up (or the first one after it) is compared with the least of the
+// last ones: noise from caches and an open editor comes and goes, memory that is never given
+// back stays.
 class HeapTrend {
 public:
     explicit HeapTrend(std::uint64_t events) : m_events(events) {}
@@ -70,13 +71,16 @@ public:
             return;
         }
         const std::size_t bytes = liveHeapBytes();
-        if (event < warmUp() + m_events / 10) {
+        if (event < warmUp() + m_events / 10 || m_early == SIZE_MAX) {
             m_early = std::min(m_early, bytes);
         } else if (event >= m_events - m_events / 10) {
             m_late = std::min(m_late, bytes);
         }
     }
-    bool measured() const { return m_early != SIZE_MAX && m_late != SIZE_MAX; }
+    // After the last event, with the window at its designed size.
+    void finish() { m_late = std::min(m_late, liveHeapBytes()); }
+
+    bool measured() const { return m_early != SIZE_MAX; }
     long long growth() const {
         return static_cast<long long>(m_late) - static_cast<long long>(m_early);
     }
@@ -132,16 +136,21 @@ TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
         }
         heap.sample(event, window.size() == designed);
     }
+    driver.restoreDesignedSize();
+    const std::string atTheEnd = describe(driver.check());
+    heap.finish();
     qInstallMessageHandler(previousHandler);
     printMessageCounts();
+    ASSERT_EQ(atTheEnd, "") << "seed " << seed << ", after the last event";
     std::printf("soak: %s\n", driver.report().c_str());
     std::printf("soak: %llu events in %.1f s, seed %llu\n", static_cast<unsigned long long>(events),
                 clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));
     if (heap.measured()) {
         std::printf("soak: memory in use after the warm-up %zu bytes, growth since %lld bytes\n",
                     heap.early(), heap.growth());
-        // Generous against caches filling up; a leak of a few bytes per event over a long run,
-        // or of one frame or one editor now and then, passes it.
+        // Caches filling up stay far below this (a run grows by some 10 to 80 kB); one lost
+        // frame bitmap (2.3 MB) exceeds it, and so does a loss of a few hundred bytes per event
+        // over 10,000 events, or of a few bytes per event over a million.
         EXPECT_LT(heap.growth(), 2LL * 1024 * 1024) << "seed " << seed;
     }
 }

@@ -198,6 +198,24 @@ bool SoakDriver::clickAt(QWidget* widget, QPoint local, Qt::MouseButton button) 
     return true;
 }
 
+void SoakDriver::restoreDesignedSize() {
+    m_table.snapshot();
+    m_tableClicks->clear();
+    const QSize panelBefore = m_window.P12->size();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (m_held & button) {
+            releaseOnPaper(button, m_mouse);
+        }
+    }
+    if (m_window.windowState() & Qt::WindowMaximized) {
+        maximizeOrRestore();
+    }
+    m_panelChangeAllowed = true;
+    settle();
+    replayReadBacks(static_cast<int>(m_tableClicks->count()));
+    afterPanelChange(panelBefore);
+}
+
 void SoakDriver::maximizeOrRestore() {
     m_panelChangeAllowed = true;
     const QSize before = m_window.P12->size();

@@ -40,6 +40,8 @@ public:
     void step();
     // The differences between the window and the model now; empty when there are none.
     std::vector<std::string> check();
+    // Buttons released and the window back at its designed size, for a last look.
+    void restoreDesignedSize();
     // The last events, oldest first, for a failure report.
     std::string recentEvents() const;
 

@@ -101,12 +101,11 @@ void SoakDriver::releaseOnPaper(Qt::MouseButton button, QPoint onPaper) {
     m_model.release();
 }
 
+// The window system reports no move that leaves the mouse where it is.
 void SoakDriver::moveOnPaper(QPoint onPaper) {
     note(m_held == Qt::NoButton ? "move" : "move with a button held", "to " + at(onPaper));
     QTest::mouseMove(m_window.windowHandle(), inWindow(m_window.PaintBox1, onPaper));
-    m_lastGlobal = m_window.PaintBox1->mapToGlobal(onPaper);
-    m_mouse = onPaper;
-    m_model.move(onPaper.x(), onPaper.y());
+    reachOnPaper(onPaper);
 }
 
 void SoakDriver::paperEvent() {
@@ -137,13 +136,15 @@ void SoakDriver::paperEvent() {
     }
 }
 
+// The cursor follows a move that reaches the paper: a hand over any point, else the arrow.
 void SoakDriver::hover() {
     const QPoint target = paperTarget();
     if (m_window.childAt(inWindow(m_window.PaintBox1, target)) != m_window.PaintBox1) {
         return;
     }
+    const bool moves = m_window.PaintBox1->mapToGlobal(target) != m_lastGlobal;
     moveOnPaper(target);
-    m_hovered = true;
+    m_hovered = moves;
 }
 
 // While a button is held on the paper, the paper has the mouse: moves and further presses
