@@ -28,8 +28,8 @@ FrameInputs inputsFor(int w, int h, bool arrows = true) {
     return FrameInputs{w, h, w, h, arrows};
 }
 
-class TableSpy final : public TableRefresh {
-  public:
+class FrameTableSpy final : public TableRefresh {
+public:
     void refreshTable(const Scene& scene, const ImagePoints& images,
                       std::int32_t originPx) override {
         ++calls;
@@ -83,7 +83,7 @@ TEST_P(XShiftTest, BringsTheYAxisNearTheMiddle) {
     Scene scene = sceneFor(c.width, c.height);
     scene.XShift = 12345;
     scene.ShowAxes = true;
-    TableSpy table;
+    FrameTableSpy table;
     Darstellungx(canvas, scene, inputsFor(c.width, c.height), &table);
 
     EXPECT_EQ(table.lastOriginPx, c.originPx);
@@ -152,7 +152,7 @@ TEST(DarstellungxTest, EndsByHandingTheFrameToTheTable) {
     scene.Points[2] = PixelPoint{386, 311};
     scene.HShift = 75;
     scene.VShift = -25;
-    TableSpy table;
+    FrameTableSpy table;
     Darstellungx(canvas, scene, inputsFor(857, 672), &table);
 
     EXPECT_EQ(table.calls, 1);

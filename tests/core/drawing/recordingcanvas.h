@@ -25,7 +25,7 @@ struct Call {
 
 // A canvas that draws nothing and remembers every call in order.
 class RecordingCanvas final : public Canvas {
-  public:
+public:
     void line(int x1, int y1, int x2, int y2) override { record(Op::Line, {{x1, y1}, {x2, y2}}); }
     void rectangle(int x1, int y1, int x2, int y2) override {
         record(Op::Rectangle, {{x1, y1}, {x2, y2}});
@@ -54,7 +54,7 @@ class RecordingCanvas final : public Canvas {
         return result;
     }
 
-  private:
+private:
     void record(Op op, std::vector<PixelPoint> points, std::string text = {}) {
         Call call{op,      std::move(points),        std::move(text), pen(),
                   brush(), std::string(font().name), font()};

@@ -20,7 +20,7 @@ using test::RecordingCanvas;
 using ::testing::ElementsAre;
 
 class TableSpy final : public TableRefresh {
-  public:
+public:
     void refreshTable(const Scene&, const ImagePoints& images, std::int32_t originPx) override {
         ++calls;
         lastImages = images;
@@ -32,7 +32,7 @@ class TableSpy final : public TableRefresh {
 };
 
 class FigureTest : public ::testing::Test {
-  protected:
+protected:
     // Points on a zig-zag so that no two edges coincide; slot k at (100 + 40k, 200 or 230).
     void placePoints(int count) {
         scene.PointCount = count;

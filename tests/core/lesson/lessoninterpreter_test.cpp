@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 // The window's start-up as far as the script goes: the script copied from the list box's
 // items, the title list built and the lesson selected.
 class InterpreterFixture {
-  public:
+public:
     explicit InterpreterFixture(Lines script) {
         scene.Script = std::move(script);
         interpreter.listeerstellen();

@@ -11,7 +11,7 @@
 namespace vs {
 namespace {
 
-constexpr std::int32_t Origin = 200;
+constexpr std::int32_t MirrorOrigin = 200;
 
 // A stand-in for the grid: the texts of its data cells, written only through the mirror's
 // sync or by "the pupil", who changes a cell behind the mirror's back and marks it stale.
@@ -30,7 +30,7 @@ protected:
             images[static_cast<std::size_t>(k)] =
                 imageOf(scene.Points[static_cast<std::size_t>(k)], hShift, 0);
         }
-        wanted.refresh(scene, images, Origin);
+        wanted.refresh(scene, images, MirrorOrigin);
         writes.clear();
         mirror.sync(wanted, [this](int column, int row, std::string_view text) {
             writes.push_back({column, row, std::string(text)});

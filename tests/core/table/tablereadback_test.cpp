@@ -24,7 +24,7 @@ struct ReadBackCase {
     std::array<PixelPoint, MaxPoints> points;
 };
 
-constexpr PixelPoint Origin{O, O};
+constexpr PixelPoint ReadOrigin{O, O};
 
 class ReadBackTest : public ::testing::TestWithParam<ReadBackCase> {
 protected:
@@ -56,17 +56,18 @@ TEST_P(ReadBackTest, RewritesAllEightSlotsFromTheTexts) {
             << "point " << k << " is (" << scene.Points[static_cast<std::size_t>(k)].x << ", "
             << scene.Points[static_cast<std::size_t>(k)].y << ")";
     }
-    EXPECT_EQ(scene.Points[0], Origin);  // the origin handle and unused slots stay
+    EXPECT_EQ(scene.Points[0], ReadOrigin);  // the origin handle and unused slots stay
     EXPECT_EQ(scene.Points[9], (PixelPoint{9, -9}));
 }
 
-constexpr std::array<PixelPoint, MaxPoints> AllAtOrigin{Origin, Origin, Origin, Origin,
-                                                        Origin, Origin, Origin, Origin};
+constexpr std::array<PixelPoint, MaxPoints> AllAtOrigin{
+    ReadOrigin, ReadOrigin, ReadOrigin, ReadOrigin, ReadOrigin, ReadOrigin, ReadOrigin, ReadOrigin};
 
-constexpr std::array<PixelPoint, MaxPoints> with(PixelPoint a, PixelPoint b = Origin,
-                                                 PixelPoint c = Origin, PixelPoint d = Origin,
-                                                 PixelPoint e = Origin) {
-    return {a, b, c, d, e, Origin, Origin, Origin};
+constexpr std::array<PixelPoint, MaxPoints> with(PixelPoint a, PixelPoint b = ReadOrigin,
+                                                 PixelPoint c = ReadOrigin,
+                                                 PixelPoint d = ReadOrigin,
+                                                 PixelPoint e = ReadOrigin) {
+    return {a, b, c, d, e, ReadOrigin, ReadOrigin, ReadOrigin};
 }
 
 // One garbage text in B's x cell must not disturb A and C.
@@ -95,10 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"0,25", "-0,25"}, {"0,75", "-0,75"}},
                      2,
                      with({O + 12, O - 38}, {O - 12, O + 38})},
-        ReadBackCase{"ValueInRowFiveCountsFiveWithEmptyRowsAtTheOrigin",
-                     {{"1", "2", nullptr, nullptr, "3"}, {"1", "2", nullptr, nullptr, nullptr}},
-                     5,
-                     with({O + 50, O - 50}, {O + 100, O - 100}, Origin, Origin, {O + 150, O})},
+        ReadBackCase{
+            "ValueInRowFiveCountsFiveWithEmptyRowsAtTheOrigin",
+            {{"1", "2", nullptr, nullptr, "3"}, {"1", "2", nullptr, nullptr, nullptr}},
+            5,
+            with({O + 50, O - 50}, {O + 100, O - 100}, ReadOrigin, ReadOrigin, {O + 150, O})},
         ReadBackCase{"EmptiedLastXCellDropsThePoint",
                      {{"1", "2", nullptr}, {"1", "2", "3"}},
                      2,
@@ -112,7 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadBackCase{"EighthPlace",
                      {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "1"}},
                      8,
-                     {Origin, Origin, Origin, Origin, Origin, Origin, Origin, {O + 50, O}}},
+                     {ReadOrigin,
+                      ReadOrigin,
+                      ReadOrigin,
+                      ReadOrigin,
+                      ReadOrigin,
+                      ReadOrigin,
+                      ReadOrigin,
+                      {O + 50, O}}},
         ReadBackCase{
             "LargeValuesClampToThePixelRange",
             {{"5000", "-5000", "1e999", "-1e999"}, {"5000", "-5000", "1e999", "-1e999"}},

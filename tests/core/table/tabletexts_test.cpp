@@ -9,7 +9,7 @@
 namespace vs {
 namespace {
 
-constexpr std::int32_t Origin = 336;
+constexpr std::int32_t TextOrigin = 336;
 
 // A scene with `count` points at the given pixel positions and the images the figure computes.
 class TableTextsTest : public ::testing::Test {
@@ -24,7 +24,7 @@ protected:
             images[static_cast<std::size_t>(k)] =
                 imageOf(scene.Points[static_cast<std::size_t>(k)], hShift, vShift);
         }
-        texts.refresh(scene, images, Origin);
+        texts.refresh(scene, images, TextOrigin);
     }
     // The letter, x and y cells of an entry, joined by blanks.
     std::string entry(TableCell letter) const {
@@ -53,7 +53,7 @@ TEST_F(TableTextsTest, NoPointsLeaveEveryDataCellEmpty) {
 }
 
 TEST_F(TableTextsTest, PointAndImageShowUnitsWithYUpwards) {
-    place(1, Origin + 75, Origin + 25);  // 1.5 units right of and 0.5 below the origin
+    place(1, TextOrigin + 75, TextOrigin + 25);  // 1.5 units right of and 0.5 below the origin
     refresh(1, 50, 25);
     EXPECT_EQ(entry(pointPlace(1)), "A 1,5 -0,5");
     EXPECT_EQ(entry(imagePlace(1)), "A' 2,5 0");
@@ -62,7 +62,7 @@ TEST_F(TableTextsTest, PointAndImageShowUnitsWithYUpwards) {
 
 TEST_F(TableTextsTest, EightPointsShowEveryPointAndImage) {
     for (int k = 1; k <= MaxPoints; ++k) {
-        place(k, Origin + 50 * k, Origin - k);
+        place(k, TextOrigin + 50 * k, TextOrigin - k);
     }
     refresh(MaxPoints, -400, 400);
     EXPECT_EQ(texts.rowCount(), 7);
@@ -78,7 +78,7 @@ TEST_F(TableTextsTest, EightPointsShowEveryPointAndImage) {
 
 TEST_F(TableTextsTest, FewerPointsEmptyThePlacesLeftBehind) {
     for (int k = 1; k <= MaxPoints; ++k) {
-        place(k, Origin, Origin);
+        place(k, TextOrigin, TextOrigin);
     }
     refresh(MaxPoints);
     refresh(2);
@@ -90,7 +90,7 @@ TEST_F(TableTextsTest, FewerPointsEmptyThePlacesLeftBehind) {
 }
 
 TEST_F(TableTextsTest, APointCountOutsideTheRangeIsHeldToIt) {
-    place(1, Origin, Origin);
+    place(1, TextOrigin, TextOrigin);
     refresh(-3);
     EXPECT_EQ(filledCells(), 0);
     refresh(1000);
@@ -99,7 +99,7 @@ TEST_F(TableTextsTest, APointCountOutsideTheRangeIsHeldToIt) {
 }
 
 TEST_F(TableTextsTest, CellsOutsideTheDataRowsAreEmpty) {
-    place(1, Origin, Origin);
+    place(1, TextOrigin, TextOrigin);
     refresh(1);
     for (const TableCell cell : {TableCell{0, 0}, TableCell{1, 0}, TableCell{-1, 1},
                                  TableCell{9, 1}, TableCell{0, 7}, TableCell{0, -2147483647}}) {
@@ -117,7 +117,7 @@ class UnitTextTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitTextTest, ShowsTheOffsetInUnits) {
     const UnitCase& row = GetParam();
-    EXPECT_EQ(unitText(Origin, Origin + row.offset), row.text);
+    EXPECT_EQ(unitText(TextOrigin, TextOrigin + row.offset), row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnitCase{"Zero", 0, "0"}, UnitCase{"OnePixel", 1, "0,02"},
                       UnitCase{"MinusOnePixel", -1, "-0,02"}, UnitCase{"WholeUnit", 50, "1"},
                       UnitCase{"Ten", 500, "10"}, UnitCase{"RoundedTyping", 62, "1,24"},
-                      UnitCase{"ClampedEdge", 100000 - Origin, "1993,28"},
-                      UnitCase{"FarLeft", -100000 - Origin - 400, "-2014,72"}),
+                      UnitCase{"ClampedEdge", 100000 - TextOrigin, "1993,28"},
+                      UnitCase{"FarLeft", -100000 - TextOrigin - 400, "-2014,72"}),
     [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -104,17 +104,17 @@ TEST_F(TrackBarTest, RangeChangeThatMovesThePositionRaisesChangedOnce) {
     EXPECT_EQ(seen, std::vector<int>{100});
 }
 
-struct KeyStep {
+struct SliderKeyStep {
     const char* name;
     int start;
     Qt::Key key;
     int position;
 };
 
-class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<KeyStep> {};
+class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<SliderKeyStep> {};
 
 TEST_P(TrackBarKeyTest, EveryKeyRaisesChangedExactlyOnceAfterTheMove) {
-    const KeyStep& row = GetParam();
+    const SliderKeyStep& row = GetParam();
     bar.setPosition(row.start);
     seen.clear();
     QTest::keyClick(&bar, row.key);
@@ -124,16 +124,18 @@ TEST_P(TrackBarKeyTest, EveryKeyRaisesChangedExactlyOnceAfterTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TrackBarKeyTest,
-    ::testing::Values(KeyStep{"RightAddsOne", 0, Qt::Key_Right, 1},
-                      KeyStep{"LeftTakesOne", 0, Qt::Key_Left, -1},
-                      KeyStep{"PageUpAddsAPage", 0, Qt::Key_PageUp, 5},
-                      KeyStep{"PageDownTakesAPage", 0, Qt::Key_PageDown, -5},
-                      KeyStep{"HomeGoesToMin", 17, Qt::Key_Home, -400},
-                      KeyStep{"EndGoesToMax", 17, Qt::Key_End, 400},
-                      KeyStep{"RightAtMaxStays", 400, Qt::Key_Right, 400},
-                      KeyStep{"LeftAtMinStays", -400, Qt::Key_Left, -400},
-                      KeyStep{"PageUpNearMaxClamps", 398, Qt::Key_PageUp, 400}),
-    [](const ::testing::TestParamInfo<KeyStep>& info) { return std::string(info.param.name); });
+    ::testing::Values(SliderKeyStep{"RightAddsOne", 0, Qt::Key_Right, 1},
+                      SliderKeyStep{"LeftTakesOne", 0, Qt::Key_Left, -1},
+                      SliderKeyStep{"PageUpAddsAPage", 0, Qt::Key_PageUp, 5},
+                      SliderKeyStep{"PageDownTakesAPage", 0, Qt::Key_PageDown, -5},
+                      SliderKeyStep{"HomeGoesToMin", 17, Qt::Key_Home, -400},
+                      SliderKeyStep{"EndGoesToMax", 17, Qt::Key_End, 400},
+                      SliderKeyStep{"RightAtMaxStays", 400, Qt::Key_Right, 400},
+                      SliderKeyStep{"LeftAtMinStays", -400, Qt::Key_Left, -400},
+                      SliderKeyStep{"PageUpNearMaxClamps", 398, Qt::Key_PageUp, 400}),
+    [](const ::testing::TestParamInfo<SliderKeyStep>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(TrackBarTest, WheelNotchRaisesChangedOnceAlsoAtAnEnd) {
     sendWheel(120);
