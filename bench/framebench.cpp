@@ -3,7 +3,8 @@
 // box. Each frame is what one animation tick costs: the scene changes by one step,
 // Darstellung draws the frame (background, millimetre paper, axes, eight points with arrows,
 // the table refresh) and the window's pending paint is processed: the paint box copies the
-// bitmap into the window's backing store, and a shown table repaints its changed cells.
+// bitmap into the window's backing store, and a shown table repaints its changed cells. The
+// window's pacing of screen updates is switched off, so each frame pays its full copy.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "benchscene.h"
 #include "measuredloop.h"
 #include "shell/app/paintbox.h"
+#include "shell/app/screenpacer.h"
 #include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
 
@@ -34,6 +36,11 @@ void processPendingPaint() {
 class BenchWindow {
 public:
     BenchWindow(QSize panel, bool tableShown) {
+        // Every frame is copied to the screen here: the window's pacing to the screen's
+        // refresh would leave most copies out of the measurement.
+        if (auto* pacer = window.findChild<ScreenPacer*>()) {
+            window.removeEventFilter(pacer);
+        }
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             return;

@@ -29,6 +29,7 @@ class IntervalTimer;
 class LessonInterpreter;
 class PaintBox;
 class Panel;
+class ScreenPacer;
 class SpeedButton;
 class SpinButton;
 class SpinEdit;
@@ -260,7 +261,8 @@ private:
     QImageCanvas m_canvas;
     // the coordinate table, refreshed as the last step of every frame
     std::unique_ptr<TableView> m_table;
-    bool m_frameFresh = false;  // the bitmap holds the scene's current frame
+    bool m_frameFresh = false;       // the bitmap holds the scene's current frame
+    ScreenPacer* m_pacer = nullptr;  // brings changes to the screen at its refresh rate
     bool m_shownOnce = false;
     QSize m_neuwertPanelSize;  // size of P12 at the last Neuwert
     int m_helpContext = 101;

@@ -7,6 +7,7 @@
 
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
+#include "shell/app/screenpacer.h"
 #include "shell/app/tfinter.h"
 #include "shell/interaction/tableview.h"
 #include "shell/widgets/panel.h"
@@ -39,6 +40,7 @@ void onSpin(SpinButton* spin, TFInter* window, Handler handler) {
 void TFInter::wireEvents() {
     P12->installEventFilter(this);
     PaintBox1->setFrame(&FrameBitmap);
+    m_pacer = new ScreenPacer(this);
     connect(PaintBox1, &PaintBox::aboutToPaint, this, &TFInter::paintBoxPaint);
     connect(PaintBox1, &PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &PaintBox::mouseMoved, this, &TFInter::PB1MM);

@@ -1,0 +1,52 @@
+#include "shell/app/screenpacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace vs {
+
+ScreenPacer::ScreenPacer(QWidget* window) : QObject(window), m_window(window) {
+    m_deferred.setSingleShot(true);
+    m_deferred.setTimerType(Qt::PreciseTimer);
+    connect(&m_deferred, &QTimer::timeout, this, &ScreenPacer::release);
+    window->installEventFilter(this);
+}
+
+bool ScreenPacer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window || event->type() != QEvent::UpdateRequest || m_releasing) {
+        return false;
+    }
+    if (m_deferred.isActive()) {
+        return true;  // the request already waiting will show this state too
+    }
+    const int interval = refreshIntervalMs();
+    if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= interval) {
+        m_sinceShown.start();
+        return false;
+    }
+    m_deferred.start(static_cast<int>(interval - m_sinceShown.elapsed()));
+    return true;
+}
+
+// Qt posts no new request while one is outstanding, so the held-back one is made here.
+void ScreenPacer::release() {
+    m_sinceShown.start();
+    m_releasing = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_window, &request);
+    m_releasing = false;
+}
+
+// One refresh of the window's screen, at least 4 ms (250 Hz) and at most 20 ms (50 Hz).
+int ScreenPacer::refreshIntervalMs() const {
+    const QScreen* screen = m_window->screen();
+    const qreal hz = screen != nullptr ? screen->refreshRate() : 60.0;
+    const int ms = hz > 0 ? static_cast<int>(std::floor(1000.0 / hz)) : 16;
+    return std::clamp(ms, 4, 20);
+}
+
+}  // namespace vs
