@@ -21,7 +21,6 @@
 #include "shell/app/desktopintegration.h"
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
-#include "shell/app/screenpacer.h"
 #include "shell/app/windowsizekeeper.h"
 #include "shell/interaction/tableview.h"
 #include "shell/widgets/errorbox.h"
