@@ -1,16 +1,15 @@
 #include "soakdriver.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
-#include <functional>
 
 #include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/waituntil.h"
 #include "windowchecks.h"
 
 namespace vs::soak {
@@ -18,17 +17,7 @@ namespace {
 
 constexpr std::size_t RecentEvents = 40;
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
+using test::waitUntil;
 
 }  // namespace
 

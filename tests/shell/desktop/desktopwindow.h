@@ -5,27 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
-#include <functional>
 
 #include "shell/app/tfinter.h"
 
-namespace vs::test {
+#include "support/waituntil.h"
 
-// Processes events until the condition holds or the time is up; true if it holds.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(2);
-    }
-    return true;
-}
+namespace vs::test {
 
 class DesktopWindowTest : public ::testing::Test {
 protected:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QTest>
@@ -19,20 +18,9 @@
 #include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
 
-namespace vs::test {
+#include "support/waituntil.h"
 
-// Processes events until the condition holds or the time is up; true if it holds.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(2);
-    }
-    return true;
-}
+namespace vs::test {
 
 inline QRgb rgb(Colour colour) {
     return 0xFF000000U | toRgb(colour);

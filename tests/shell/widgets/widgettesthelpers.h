@@ -2,27 +2,14 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
-#include <functional>
+
+#include "support/waituntil.h"
 
 namespace vs::test {
-
-// Processes events until the condition holds or the time is up; true if it holds.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // A mouse move with the given buttons held, delivered like one from the window system.
 inline void moveMouse(QWidget* widget, QPoint position, Qt::MouseButtons held) {
