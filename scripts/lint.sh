@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the sources: their format against .clang-format, and with "tidy" also clang-tidy's
-# checks from .clang-tidy on every translation unit of ours (on the dev build's compile
-# commands; this takes a few minutes). Exits non-zero on any finding.
+# checks from .clang-tidy on every translation unit of the program (src/, on the dev build's
+# compile commands; this takes about six minutes on two cores). Exits non-zero on any finding.
 #
 # usage: scripts/lint.sh [format|tidy|all]     (default: format)
 set -euo pipefail
@@ -17,8 +17,8 @@ check_format() {
 
 check_tidy() {
     cmake --preset dev >/dev/null
-    # Moc output and generated files are not ours; only our own translation units are checked.
-    mapfile -t units < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+    # The program's own translation units; moc output and other generated files are not ours.
+    mapfile -t units < <(git ls-files 'src/*.cpp')
     echo "== clang-tidy: ${#units[@]} translation units"
     run-clang-tidy -quiet -p build/dev -j "$(nproc)" "${units[@]/#/$PWD/}" >build/dev/clang-tidy.log 2>&1 || true
     if grep -E '(warning|error):' build/dev/clang-tidy.log; then

@@ -51,7 +51,8 @@ void DeletePoint(Scene& scene, int slot) {
     }
     // Slot 9 is never a user slot and holds (0, 0), so slot 8 ends empty.
     for (int k = slot; k <= MaxPoints; ++k) {
-        scene.Points[static_cast<std::size_t>(k)] = scene.Points[static_cast<std::size_t>(k + 1)];
+        const auto at = static_cast<std::size_t>(k);
+        scene.Points[at] = scene.Points[at + 1];
     }
     --scene.PointCount;
 }

@@ -6,7 +6,7 @@ namespace vs {
 
 void TableMirror::markStale(int column, int row) {
     if (column >= 0 && column < TableColumns && row >= 0 && row < TableRowsWithExtraRow) {
-        m_stale[static_cast<std::size_t>(row * TableColumns + column)] = true;
+        m_stale[cellIndex(column, row)] = true;
     }
 }
 
@@ -28,7 +28,7 @@ bool TableMirror::isStale(int column, int row) const {
     if (column < 0 || column >= TableColumns || row < 0 || row >= TableRowsWithExtraRow) {
         return true;
     }
-    return m_stale[static_cast<std::size_t>(row * TableColumns + column)];
+    return m_stale[cellIndex(column, row)];
 }
 
 }  // namespace vs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ public:
     void sync(const TableTexts& wanted, Write&& write) {
         for (int row = 1; row < wanted.rowCount(); ++row) {
             for (int column = 0; column < TableColumns; ++column) {
-                const auto at = static_cast<std::size_t>(row * TableColumns + column);
+                const std::size_t at = cellIndex(column, row);
                 const std::string_view text = wanted.cell(column, row);
                 if (m_stale[at] || m_shown[at] != text) {
                     write(column, row, text);
@@ -41,6 +42,12 @@ public:
 
 private:
     static constexpr int CellCount = TableColumns * TableRowsWithExtraRow;
+
+    // Place of a cell in the arrays below, row by row; callers pass cells of the grid only.
+    static constexpr std::size_t cellIndex(int column, int row) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(TableColumns) +
+               static_cast<std::size_t>(column);
+    }
 
     std::array<std::string, CellCount> m_shown{};
     std::array<bool, CellCount> m_stale{};

@@ -44,6 +44,7 @@ class WindowSizeKeeper;
 class TFInter : public QWidget, private LessonHost {
     Q_OBJECT
 public:
+    using QWidget::setVisible;  // the window's own, beside the lesson's for its controls
     static constexpr int DesignedClientWidth = 1032;
     static constexpr int DesignedClientHeight = 701;
 

@@ -15,7 +15,7 @@ namespace vs {
 namespace {
 
 // Rows of the bitmap written together: few enough to stay in the processor's cache.
-constexpr std::int64_t BandBytes = 1024 * 1024;
+constexpr std::int64_t BandBytes = std::int64_t{1024} * 1024;
 // Written at once when this many lines wait, so that the waiting list stays small whatever
 // the frame asks for.
 constexpr std::size_t MostPendingOps = 1024;
