@@ -55,10 +55,10 @@ TEST_F(ScreenPacerTest, ABurstOfChangesIsShownOncePerRefreshEndingWithTheNewest)
     QElapsedTimer clock;
     clock.start();
     int changes = 0;
-    while (clock.elapsed() < 40) {  // a change about every millisecond, as a fast animation
+    while (clock.elapsed() < 40) {  // changes as fast as the event loop turns
         window.change();
         ++changes;
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     }
     const qint64 burstMs = clock.elapsed();
     const int paintsDuringBurst = window.paints - paintsBefore;
