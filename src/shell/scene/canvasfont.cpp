@@ -21,13 +21,13 @@ int CanvasFont::pixelSizeFor(int points) {
     return static_cast<int>((clamped * 96 + 36) / 72);
 }
 
-bool CanvasFont::use(const FontSpec& spec) {
-    if (m_valid && spec == m_spec) {
+bool CanvasFont::use(const FontSpec& wanted) {
+    if (m_valid && wanted == m_current) {
         return false;
     }
-    m_name.assign(spec.name);
-    m_spec = spec;
-    m_spec.name = m_name;
+    m_name.assign(wanted.name);
+    m_current = wanted;
+    m_current.name = m_name;
     m_valid = true;
 
     // Verdana is rarely installed outside Windows: fall back to DejaVu Sans, then to whatever
@@ -36,11 +36,11 @@ bool CanvasFont::use(const FontSpec& spec) {
     m_font.setFamilies({QString::fromUtf8(m_name.data(), static_cast<qsizetype>(m_name.size())),
                         QStringLiteral("DejaVu Sans")});
     m_font.setStyleHint(QFont::SansSerif);
-    m_font.setPixelSize(pixelSizeFor(spec.sizePt));
-    m_font.setBold(spec.bold);
-    m_font.setItalic(spec.italic);
-    m_font.setUnderline(spec.underline);
-    m_font.setStrikeOut(spec.strikeOut);
+    m_font.setPixelSize(pixelSizeFor(wanted.sizePt));
+    m_font.setBold(wanted.bold);
+    m_font.setItalic(wanted.italic);
+    m_font.setUnderline(wanted.underline);
+    m_font.setStrikeOut(wanted.strikeOut);
     const QFontMetrics metrics(m_font);
     m_height = metrics.ascent() + metrics.descent();
     m_texts.clear();

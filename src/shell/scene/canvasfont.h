@@ -23,8 +23,8 @@ public:
         bool isEmpty = true;
     };
 
-    // Makes `spec` the current font; does nothing if it already is. Returns whether it changed.
-    bool use(const FontSpec& spec);
+    // Makes `wanted` the current font; does nothing if it already is. Returns whether it changed.
+    bool use(const FontSpec& wanted);
 
     const QFont& font() const { return m_font; }
     int height() const { return m_height; }  // ascent + descent: the height of a text box
@@ -50,7 +50,7 @@ private:
 
     bool m_valid = false;
     std::string m_name;
-    FontSpec m_spec;  // its name views m_name
+    FontSpec m_current;  // its name views m_name
     QFont m_font;
     int m_height = 0;
     int m_scale = 1;
