@@ -9,36 +9,14 @@ set -euo pipefail
 
 program=${1:?usage: pointsandslider.sh PROGRAM SCREENPIXELS}
 pixels=${2:?usage: pointsandslider.sh PROGRAM SCREENPIXELS}
-title="Affine Bewegung: Verschiebung"
 # Generous: under the sanitizers the program starts and draws several times slower.
 startup_seconds=60
 pixel_timeout_ms=10000
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)" >&2
-        exit 1
-    fi
-done
-
-workdir=$(mktemp -d)
 report=${PWD}/pointsandslider-failure.png
 rm -f "$report"
-xvfb_pid=""
-program_pid=""
-
-cleanup() {
-    if [[ -n "$program_pid" ]]; then
-        kill "$program_pid" 2>/dev/null || true
-        { wait "$program_pid"; } 2>/dev/null || true
-    fi
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        { wait "$xvfb_pid"; } 2>/dev/null || true
-    fi
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
+# shellcheck source=tests/support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -59,46 +37,10 @@ program_alive() {
     ))"
 }
 
-# --- a private X server on a free display; it reports the number once it is ready ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [[ -s "$workdir/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || {
-        cat "$workdir/xvfb.log" >&2
-        fail "Xvfb did not start"
-    }
-    sleep 0.1
-done
-[[ -s "$workdir/display" ]] || fail "Xvfb reported no display within 10 s"
-export DISPLAY=":$(head -n 1 "$workdir/display")"
-
-# --- the program ---
-mkdir -m 700 "$workdir/runtime"
-XDG_RUNTIME_DIR="$workdir/runtime" QT_QPA_PLATFORM=xcb \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-    "$program" >"$workdir/program.log" 2>&1 &
-program_pid=$!
-
-# Its main window: the one of the designed client size (Qt keeps a 1 x 1 helper window of the
-# same name). Without a window manager it stays where the program put it.
-window=""
-for ((i = 0; i < startup_seconds * 10; i++)); do
-    program_alive
-    for id in $(xdotool search --name "^${title}\$" 2>/dev/null); do
-        if eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" &&
-            [[ "${WIDTH:-}" == 1032 && "${HEIGHT:-}" == 701 ]]; then
-            window=$id
-            left=$X
-            top=$Y
-            break
-        fi
-    done
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window \"$title\" of 1032 x 701 within $startup_seconds s"
+require_tools Xvfb xdotool
+start_xvfb
+start_program "$program" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+find_lesson_window "$startup_seconds"
 
 # The paint box lies at client (0, 27), below the title strip; the spin button s13 at (140, 18)
 # of its group, which starts at (857, 27 + 8) of the client area, and is 20 x 20.
