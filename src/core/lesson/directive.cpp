@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/controls/sliderrows.h"
 #include "core/lesson/lessonhost.h"
 #include "core/lesson/scriptreader.h"
 #include "core/lesson/sliderpositions.h"
@@ -14,21 +15,6 @@ namespace vs {
 namespace {
 
 using Context = DirectiveContext;
-
-// The labels that belong to a track bar's row; the value label of TB8 shows degrees.
-struct SliderRow {
-    std::string_view trackBar;
-    std::string_view valueLabel;
-    std::string_view captionLabel;
-    std::string_view valueSuffix;
-};
-
-constexpr std::array kSliderRows{
-    SliderRow{"TB1", "L7", "L2", ""},      SliderRow{"TB2", "L8", "L3", ""},
-    SliderRow{"TB3", "L10", "L9", ""},     SliderRow{"TB4", "L12", "L11", ""},
-    SliderRow{"TB6", "L15", "L14", ""},    SliderRow{"TB7", "L18", "L17", ""},
-    SliderRow{"TB8", "tb8y", "tb8x", "°"},
-};
 
 constexpr std::array<std::string_view, 5> kRadioButtons{"r1", "R2", "R3", "R4", "R5"};
 constexpr int kRadioGroupHeight = 90;
@@ -42,12 +28,8 @@ std::int32_t wrap(std::int64_t value) {
 // Slider arguments: maximum, minimum, tick frequency, position, caption. The minimum goes to
 // 0 first so that the new maximum is accepted whatever the old range was.
 void runSlider(Context& c, std::string_view trackBar) {
-    SliderRow row{trackBar, "", "", ""};
-    for (const SliderRow& r : kSliderRows) {
-        if (r.trackBar == trackBar) {
-            row = r;
-        }
-    }
+    const SliderRow* found = sliderRowOf(trackBar);
+    const SliderRow row = found != nullptr ? *found : SliderRow{trackBar, "", "", "", ""};
     c.host.setSliderMinimum(trackBar, 0);
     c.host.setSliderMaximum(trackBar, c.reader.NextNumber());
     c.host.setSliderMinimum(trackBar, c.reader.NextNumber());
@@ -63,7 +45,7 @@ void slider(Context& c, const Directive& d) {
     runSlider(c, d.control);
 }
 
-void sliderRows(Context& c, const Directive& d) {
+void sliderGroupOfRows(Context& c, const Directive& d) {
     const std::int32_t rows = c.reader.NextNumber();
     c.host.setHeight("P20", wrap(std::int64_t{48} * rows));
     c.host.setVisible("TB6", rows > 1);
@@ -203,7 +185,7 @@ constexpr std::array kDirectives{
     Directive{"#1", slider, "TB1"},
     Directive{"#2", slider, "TB2"},
     Directive{"#3", slider, "TB3"},
-    Directive{"#4", sliderRows, "TB4"},
+    Directive{"#4", sliderGroupOfRows, "TB4"},
     Directive{"#RX", radioGroupWithHeight},
     Directive{"#R6", caption, "R6"},
     Directive{"#13", editFields},

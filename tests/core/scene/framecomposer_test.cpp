@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "recordingcanvas.h"
+#include "core/scene/translationfigure.h"
+#include "support/recordingcanvas.h"
 
 namespace vs {
 namespace {
@@ -24,24 +25,10 @@ Scene sceneFor(int paintBoxWidth, int paintBoxHeight) {
     return scene;
 }
 
-FrameInputs inputsFor(int w, int h, bool arrows = true) {
-    return FrameInputs{w, h, w, h, arrows};
+// The geometry of a frame whose paint box fills the drawing panel.
+FrameGeometry geometryFor(const Scene& scene, int w, int h) {
+    return frameGeometry(scene, {w, h}, {w, h});
 }
-
-class FrameTableSpy final : public TableRefresh {
-public:
-    void refreshTable(const Scene& scene, const ImagePoints& images,
-                      std::int32_t originPx) override {
-        ++calls;
-        pointCount = scene.PointCount;
-        lastImages = images;
-        lastOriginPx = originPx;
-    }
-    int calls = 0;
-    int pointCount = -1;
-    ImagePoints lastImages{};
-    std::int32_t lastOriginPx = 0;
-};
 
 TEST(DarstellungxTest, StartsWithAWhiteBackgroundWhateverTheCanvasHeld) {
     RecordingCanvas canvas;
@@ -51,7 +38,7 @@ TEST(DarstellungxTest, StartsWithAWhiteBackgroundWhateverTheCanvasHeld) {
     canvas.setBrushClear();
     canvas.setFont(FontSpec{.name = "Arial", .sizePt = 20, .bold = true});
     Scene scene = sceneFor(857, 672);
-    Darstellungx(canvas, scene, inputsFor(857, 672), nullptr);
+    Darstellungx(canvas, scene, geometryFor(scene, 857, 672), true);
 
     ASSERT_EQ(canvas.calls().size(), 1U) << "no points and no aids: the background only";
     const Call& background = canvas.calls()[0];
@@ -81,13 +68,12 @@ TEST_P(XShiftTest, BringsTheYAxisNearTheMiddle) {
     const ShiftCase& c = GetParam();
     RecordingCanvas canvas;
     Scene scene = sceneFor(c.width, c.height);
-    scene.XShift = 12345;
     scene.ShowAxes = true;
-    FrameTableSpy table;
-    Darstellungx(canvas, scene, inputsFor(c.width, c.height), &table);
+    const FrameGeometry geometry = geometryFor(scene, c.width, c.height);
+    Darstellungx(canvas, scene, geometry, true);
 
-    EXPECT_EQ(table.lastOriginPx, c.originPx);
-    EXPECT_EQ(scene.XShift, c.xShift);
+    EXPECT_EQ(geometry.OriginPx, c.originPx);
+    EXPECT_EQ(geometry.XShift, c.xShift);
     EXPECT_EQ(xShiftFor(c.width, c.originPx), c.xShift);
     // The y axis is the second arrow: its shaft stands at OriginPx + XShift.
     const auto lines = canvas.only(Op::Line);
@@ -121,7 +107,7 @@ TEST(DarstellungxTest, LayersGridPaperAxesThenFigure) {
     scene.ShowGrid = scene.ShowMmPaper = scene.ShowAxes = true;
     scene.PointCount = 1;
     scene.Points[1] = PixelPoint{400, 300};
-    Darstellungx(canvas, scene, inputsFor(857, 672), nullptr);
+    Darstellungx(canvas, scene, geometryFor(scene, 857, 672), true);
 
     // Index of the first call that matches, to compare the order of the layers.
     const auto firstIndex = [&](auto matches) {
@@ -144,22 +130,19 @@ TEST(DarstellungxTest, LayersGridPaperAxesThenFigure) {
     EXPECT_EQ(canvas.calls().back().text, "A") << "the figure is the last layer";
 }
 
-TEST(DarstellungxTest, EndsByHandingTheFrameToTheTable) {
-    RecordingCanvas canvas;
+// What the table shows of a frame: its origin and the images of its points.
+TEST(DarstellungxTest, TheTableGetsTheFramesOriginAndImages) {
     Scene scene = sceneFor(857, 672);
     scene.PointCount = 2;
     scene.Points[1] = PixelPoint{336, 336};
     scene.Points[2] = PixelPoint{386, 311};
     scene.HShift = 75;
     scene.VShift = -25;
-    FrameTableSpy table;
-    Darstellungx(canvas, scene, inputsFor(857, 672), &table);
+    const ImagePoints images = imagesOf(scene);
 
-    EXPECT_EQ(table.calls, 1);
-    EXPECT_EQ(table.pointCount, 2);
-    EXPECT_EQ(table.lastOriginPx, 336);
-    EXPECT_EQ(table.lastImages[1], (PixelPoint{411, 361}));
-    EXPECT_EQ(table.lastImages[2], (PixelPoint{461, 336}));
+    EXPECT_EQ(geometryFor(scene, 857, 672).OriginPx, 336);
+    EXPECT_EQ(images[1], (PixelPoint{411, 361}));
+    EXPECT_EQ(images[2], (PixelPoint{461, 336}));
 }
 
 TEST(DarstellungxTest, ArrowsFollowTheFrameInput) {
@@ -168,9 +151,9 @@ TEST(DarstellungxTest, ArrowsFollowTheFrameInput) {
     scene.Points[1] = PixelPoint{300, 300};
     scene.HShift = 100;
     RecordingCanvas withArrows;
-    Darstellungx(withArrows, scene, inputsFor(857, 672, true), nullptr);
+    Darstellungx(withArrows, scene, geometryFor(scene, 857, 672), true);
     RecordingCanvas withoutArrows;
-    Darstellungx(withoutArrows, scene, inputsFor(857, 672, false), nullptr);
+    Darstellungx(withoutArrows, scene, geometryFor(scene, 857, 672), false);
 
     EXPECT_EQ(withArrows.only(Op::Polygon).size(), 1U);
     EXPECT_EQ(withoutArrows.only(Op::Polygon).size(), 0U);
@@ -181,8 +164,8 @@ TEST(DarstellungxTest, NonsenseSizesDrawWithoutOverflow) {
     RecordingCanvas canvas;
     Scene scene = sceneFor(857, 672);
     scene.ShowGrid = scene.ShowMmPaper = scene.ShowAxes = true;
-    Darstellungx(canvas, scene, FrameInputs{-5, std::numeric_limits<int>::min(), -5, -9, true},
-                 nullptr);
+    Darstellungx(canvas, scene,
+                 frameGeometry(scene, {-5, std::numeric_limits<int>::min()}, {-5, -9}), true);
     EXPECT_EQ(describe(canvas.calls()[0]), "rect -1,-1 1,1");
     EXPECT_GT(canvas.calls().size(), 1U) << "the aids still draw their first lines and ticks";
 }

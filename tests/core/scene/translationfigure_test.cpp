@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace vs {
 namespace {
@@ -18,18 +18,6 @@ using test::describeAll;
 using test::Op;
 using test::RecordingCanvas;
 using ::testing::ElementsAre;
-
-class TableSpy final : public TableRefresh {
-public:
-    void refreshTable(const Scene&, const ImagePoints& images, std::int32_t originPx) override {
-        ++calls;
-        lastImages = images;
-        lastOriginPx = originPx;
-    }
-    int calls = 0;
-    ImagePoints lastImages{};
-    std::int32_t lastOriginPx = 0;
-};
 
 class FigureTest : public ::testing::Test {
 protected:
@@ -44,7 +32,9 @@ protected:
 
     std::vector<Call> draw(bool arrows = true) {
         canvas.clear();
-        DrawTranslationFigure(Frame{canvas, 857, 672, 857, 672, 336, 50, arrows}, scene, &table);
+        const FrameGeometry geometry{857, 672, 857, 672, 336, 50};
+        DrawTranslationFigure(Frame{geometry, canvas, arrows}, scene);
+        images = imagesOf(scene);
         return canvas.calls();
     }
 
@@ -81,7 +71,7 @@ protected:
 
     Scene scene;
     RecordingCanvas canvas;
-    TableSpy table;
+    ImagePoints images{};
 };
 
 TEST_F(FigureTest, TwoPointsInTheirFullOrder) {
@@ -112,10 +102,8 @@ TEST_F(FigureTest, TwoPointsInTheirFullOrder) {
         EXPECT_EQ(label.brush.style, BrushStyle::Solid) << label.text;
         EXPECT_EQ(label.brush.colour, clWhite) << label.text;
     }
-    EXPECT_EQ(table.calls, 1);
-    EXPECT_EQ(table.lastOriginPx, 336);
-    EXPECT_EQ(table.lastImages[1], (PixelPoint{240, 180}));
-    EXPECT_EQ(table.lastImages[2], (PixelPoint{280, 150}));
+    EXPECT_EQ(images[1], (PixelPoint{240, 180}));
+    EXPECT_EQ(images[2], (PixelPoint{280, 150}));
 }
 
 struct EdgeCase {
@@ -137,7 +125,6 @@ TEST_P(FigureEdgesTest, BothPolygonsHaveTheSameEdgesInOrder) {
     EXPECT_EQ(canvas.only(Op::Polygon).size(), static_cast<std::size_t>(c.count)) << "arrows";
     EXPECT_EQ(canvas.only(Op::Ellipse).size(), static_cast<std::size_t>(2 * c.count));
     EXPECT_EQ(canvas.only(Op::Text).size(), static_cast<std::size_t>(2 * c.count));
-    EXPECT_EQ(table.calls, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +160,6 @@ TEST_F(FigureTest, ArrowsOffLeavesEverythingElse) {
     std::vector<std::string> withoutArrows = describeAll(with);
     withoutArrows.erase(withoutArrows.begin(), withoutArrows.begin() + 8);
     EXPECT_EQ(withoutArrows, describeAll(without));
-    EXPECT_EQ(table.calls, 2);
 }
 
 TEST_F(FigureTest, ZeroTranslationArrowsHaveNoHeadAndPointMarksComeLast) {
@@ -198,8 +184,8 @@ TEST_F(FigureTest, GarbageCountAndHugeShiftsStayInRange) {
     scene.VShift = std::numeric_limits<std::int32_t>::min();
     draw();
     EXPECT_EQ(canvas.only(Op::Ellipse).size(), 16U) << "at most eight points";
-    EXPECT_EQ(table.lastImages[1].x, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(table.lastImages[1].y, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(images[1].x, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(images[1].y, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/interaction/tableplaces.h"
 #include "core/scene/frame.h"
 #include "core/scene/scene.h"
+#include "core/table/tableplaces.h"
 
 namespace vs {
 

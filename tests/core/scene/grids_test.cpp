@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace vs {
 namespace {
@@ -15,7 +15,7 @@ using test::RecordingCanvas;
 
 Frame lessonFrame(Canvas& canvas, int w = 857, int h = 672, std::int32_t origin = 336,
                   std::int32_t xShift = 50) {
-    return Frame{canvas, w, h, w, h, origin, xShift, true};
+    return Frame{{w, h, w, h, origin, xShift}, canvas, true};
 }
 
 struct OffsetCase {

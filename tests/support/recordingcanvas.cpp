@@ -1,4 +1,4 @@
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace vs::test {
 

@@ -1,4 +1,4 @@
-#include "core/interaction/tableplaces.h"
+#include "core/table/tableplaces.h"
 
 #include "core/scene/scene.h"
 

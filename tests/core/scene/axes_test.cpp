@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace vs {
 namespace {
@@ -29,7 +29,7 @@ std::string line(int x1, int y1, int x2, int y2) {
 TEST(DrawAxesTest, LessonWindowAxesTicksAndLetters) {
     RecordingCanvas canvas;
     canvas.setPenColour(clRed);
-    DrawAxes(Frame{canvas, 857, 672, 857, 672, 336, 50, true});
+    DrawAxes(Frame{{857, 672, 857, 672, 336, 50}, canvas, true});
 
     std::vector<std::string> expected{"line 10,336 837,336", "poly 823,332 837,336 823,340",
                                       "text 827,311 x"};
@@ -75,7 +75,7 @@ class AxisTicksTest : public ::testing::TestWithParam<TickCase> {};
 TEST_P(AxisTicksTest, EverySeriesStartsWithTickOne) {
     const TickCase& c = GetParam();
     RecordingCanvas canvas;
-    DrawAxisTicks(Frame{canvas, c.w, c.h, c.w, c.h, c.originPx, c.xShift, true});
+    DrawAxisTicks(Frame{{c.w, c.h, c.w, c.h, c.originPx, c.xShift}, canvas, true});
     std::vector<std::string> texts;
     for (const Call& call : canvas.only(Op::Text)) {
         texts.push_back(call.text);

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 namespace vs {
 namespace {
@@ -117,7 +117,7 @@ TEST(PrimitivesTest, IntegersAreWrittenInDecimal) {
 
 TEST(PrimitivesTest, ShiftedOnesAddXShiftToXOnly) {
     RecordingCanvas canvas;
-    Frame frame{canvas};
+    Frame frame{{}, canvas};
     frame.XShift = 50;
     DrawLineShifted(frame, 1, 2, 3, 4);
     DrawTextShifted(frame, -60, 7, "A'");
@@ -128,7 +128,7 @@ TEST(PrimitivesTest, ShiftedOnesAddXShiftToXOnly) {
 
 TEST(PrimitivesTest, NoPrimitiveButTheArrowTouchesPenOrBrush) {
     RecordingCanvas canvas;
-    Frame frame{canvas};
+    Frame frame{{}, canvas};
     canvas.setPenColour(clSilver);
     canvas.setPenStyle(PenStyle::Dot);
     canvas.setPenWidth(2);
@@ -146,7 +146,7 @@ TEST(PrimitivesTest, NoPrimitiveButTheArrowTouchesPenOrBrush) {
 
 TEST(PrimitivesTest, ShiftsSaturateInsteadOfOverflowing) {
     RecordingCanvas canvas;
-    Frame frame{canvas};
+    Frame frame{{}, canvas};
     frame.XShift = 100;
     constexpr int Max = std::numeric_limits<int>::max();
     DrawLineShifted(frame, Max, 0, Max - 50, 0);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/interaction/tableplaces.h"
 #include "core/scene/scene.h"
+#include "core/table/tableplaces.h"
 
 namespace vs {
 
