@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/interaction/tablereadback.h"
-#include "core/interaction/tabletexts.h"
 #include "core/scene/frame.h"
 #include "core/scene/numbertext.h"
 #include "core/scene/scene.h"
 #include "core/scene/translationfigure.h"
+#include "core/table/tablereadback.h"
+#include "core/table/tabletexts.h"
 #include "fuzzcheck.h"
 
 namespace {

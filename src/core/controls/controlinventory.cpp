@@ -34,6 +34,15 @@ constexpr ControlDesign panel(std::string_view name, std::string_view parent, Do
     return d;
 }
 
+// The root of the panel tree, at the designed size of the window's client area; the window
+// keeps it there unless it is maximized. Every control inside defaults to 11 px.
+constexpr ControlDesign root() {
+    ControlDesign d = panel("P5", "", Dock::None, 0, clWhite, 11);
+    d.width = DesignedClientWidth;
+    d.height = DesignedClientHeight;
+    return d;
+}
+
 constexpr ControlDesign hidden(ControlDesign d) {
     d.visible = false;
     return d;
@@ -181,7 +190,7 @@ constexpr ControlDesign scriptList() {
 }
 
 constexpr std::array PanelTree{
-    panel("P5", "", Dock::Fill, 0, clWhite, 11),
+    root(),
     panel("P7", "P5", Dock::Fill, 0, clWhite),
     withFont(panel("P14", "P7", Dock::Top, 27), 16, true, true, clNavy),
     panel("P11", "P7", Dock::Bottom, 2, clWhite),
