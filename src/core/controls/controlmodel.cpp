@@ -75,11 +75,6 @@ bool ControlModel::isShowing(int index) const {
     return true;
 }
 
-ControlState* ControlModel::find(std::string_view name) {
-    const int index = indexOf(name);
-    return index == None ? nullptr : &m_states[static_cast<std::size_t>(index)];
-}
-
 void ControlModel::touch(int index) {
     const auto at = static_cast<std::size_t>(index);
     if (!m_isChanged[at]) {
@@ -95,10 +90,10 @@ void ControlModel::clearChanges() {
     m_changed.clear();
 }
 
-// Each setter finds the control, changes the field and records the change only when the value
-// differs.
+namespace {
+
 template <typename Field, typename Value>
-static bool assign(Field& field, const Value& value) {
+bool assign(Field& field, const Value& value) {
     if (field == value) {
         return false;
     }
@@ -106,47 +101,45 @@ static bool assign(Field& field, const Value& value) {
     return true;
 }
 
-bool ControlModel::setCaption(std::string_view name, std::string_view caption) {
+}  // namespace
+
+// Finds the control, lets `edit` change its state and records the change when `edit` reports
+// one. Unknown names change nothing.
+template <typename Edit>
+bool ControlModel::change(std::string_view name, Edit&& edit) {
     const int index = indexOf(name);
-    if (index == None || state(index).caption == caption) {
+    if (index == None || !edit(m_states[static_cast<std::size_t>(index)])) {
         return false;
     }
-    m_states[static_cast<std::size_t>(index)].caption.assign(caption);
     touch(index);
     return true;
+}
+
+bool ControlModel::setCaption(std::string_view name, std::string_view caption) {
+    return change(name, [caption](ControlState& s) {
+        if (s.caption == caption) {
+            return false;
+        }
+        s.caption.assign(caption);
+        return true;
+    });
 }
 
 bool ControlModel::setVisible(std::string_view name, bool visible) {
-    const int index = indexOf(name);
-    if (index == None || !assign(m_states[static_cast<std::size_t>(index)].visible, visible)) {
-        return false;
-    }
-    touch(index);
-    return true;
+    return change(name, [visible](ControlState& s) { return assign(s.visible, visible); });
 }
 
 bool ControlModel::setHeight(std::string_view name, int height) {
-    const int index = indexOf(name);
-    if (index == None ||
-        !assign(m_states[static_cast<std::size_t>(index)].height, std::max(height, 0))) {
-        return false;
-    }
-    touch(index);
-    return true;
+    return change(name,
+                  [height](ControlState& s) { return assign(s.height, std::max(height, 0)); });
 }
 
 bool ControlModel::setLeftAndWidth(std::string_view name, int left, int width) {
-    const int index = indexOf(name);
-    if (index == None) {
-        return false;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(index)];
-    const bool moved = assign(s.left, left);
-    const bool sized = assign(s.width, std::max(width, 0));
-    if (moved || sized) {
-        touch(index);
-    }
-    return moved || sized;
+    return change(name, [left, width](ControlState& s) {
+        const bool moved = assign(s.left, left);
+        const bool sized = assign(s.width, std::max(width, 0));
+        return moved || sized;
+    });
 }
 
 bool ControlModel::setChecked(std::string_view name, bool checked) {
@@ -176,100 +169,76 @@ bool ControlModel::setChecked(std::string_view name, bool checked) {
     return true;
 }
 
-bool ControlModel::clampPosition(int index) {
+// The range rules of a track bar: a new minimum above the maximum raises the maximum, a new
+// maximum below the minimum lowers the minimum, and the position moves inside. True when the
+// position moved; the change of the range alone is recorded too.
+bool ControlModel::setRange(std::string_view name, int minimum, int maximum) {
+    const int index = indexOf(name);
+    if (index == None) {
+        return false;
+    }
     ControlState& s = m_states[static_cast<std::size_t>(index)];
-    return assign(s.position, std::clamp(s.position, s.minimum, s.maximum));
+    const bool ranged = assign(s.minimum, minimum);
+    const bool widened = assign(s.maximum, maximum);
+    const bool moved = assign(s.position, std::clamp(s.position, s.minimum, s.maximum));
+    if (ranged || widened || moved) {
+        touch(index);
+    }
+    return moved;
 }
 
 bool ControlModel::setMinimum(std::string_view name, int value) {
     const int index = indexOf(name);
-    if (index == None) {
-        return false;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(index)];
-    const bool changed = assign(s.minimum, value) | assign(s.maximum, std::max(s.maximum, value));
-    const bool moved = clampPosition(index);
-    if (changed || moved) {
-        touch(index);
-    }
-    return moved;
+    return index != None && setRange(name, value, std::max(state(index).maximum, value));
 }
 
 bool ControlModel::setMaximum(std::string_view name, int value) {
     const int index = indexOf(name);
-    if (index == None) {
-        return false;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(index)];
-    const bool changed = assign(s.maximum, value) | assign(s.minimum, std::min(s.minimum, value));
-    const bool moved = clampPosition(index);
-    if (changed || moved) {
-        touch(index);
-    }
-    return moved;
+    return index != None && setRange(name, std::min(state(index).minimum, value), value);
 }
 
 bool ControlModel::setFrequency(std::string_view name, int value) {
-    const int index = indexOf(name);
-    if (index == None ||
-        !assign(m_states[static_cast<std::size_t>(index)].frequency, std::max(value, 0))) {
-        return false;
-    }
-    touch(index);
-    return true;
+    return change(name,
+                  [value](ControlState& s) { return assign(s.frequency, std::max(value, 0)); });
 }
 
 bool ControlModel::setPosition(std::string_view name, int value) {
-    const int index = indexOf(name);
-    if (index == None) {
-        return false;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(index)];
-    if (!assign(s.position, std::clamp(value, s.minimum, s.maximum))) {
-        return false;
-    }
-    touch(index);
-    return true;
+    return change(name, [value](ControlState& s) {
+        return assign(s.position, std::clamp(value, s.minimum, s.maximum));
+    });
 }
 
 bool ControlModel::setItemIndex(std::string_view name, int index) {
-    const int at = indexOf(name);
-    if (at == None) {
-        return false;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(at)];
-    const int count = static_cast<int>(s.items.size());
-    if (!assign(s.itemIndex, index >= 0 && index < count ? index : -1)) {
-        return false;
-    }
-    touch(at);
-    return true;
+    return change(name, [index](ControlState& s) {
+        const int count = static_cast<int>(s.items.size());
+        return assign(s.itemIndex, index >= 0 && index < count ? index : -1);
+    });
 }
 
 void ControlModel::setItems(std::string_view name, std::span<const std::string_view> items) {
-    const int index = indexOf(name);
-    if (index == None) {
-        return;
-    }
-    ControlState& s = m_states[static_cast<std::size_t>(index)];
-    s.items.assign(items.begin(), items.end());
-    s.itemIndex = -1;
-    touch(index);
+    change(name, [items](ControlState& s) {
+        s.items.assign(items.begin(), items.end());
+        s.itemIndex = -1;
+        return true;
+    });
 }
 
 void ControlModel::clearItems(std::string_view name) {
-    if (ControlState* s = find(name); s != nullptr && !s->items.empty()) {
-        s->items.clear();
-        s->itemIndex = -1;
-        touch(indexOf(name));
-    }
+    change(name, [](ControlState& s) {
+        if (s.items.empty()) {
+            return false;
+        }
+        s.items.clear();
+        s.itemIndex = -1;
+        return true;
+    });
 }
 
 void ControlModel::appendItem(std::string_view name, std::string_view item) {
-    if (ControlState* s = find(name)) {
-        s->items.emplace_back(item);
-        touch(indexOf(name));
-    }
+    change(name, [item](ControlState& s) {
+        s.items.emplace_back(item);
+        return true;
+    });
 }
 
 }  // namespace vs

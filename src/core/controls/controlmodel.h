@@ -60,9 +60,10 @@ public:
     void clearChanges();
 
 private:
-    ControlState* find(std::string_view name);
+    template <typename Edit>
+    bool change(std::string_view name, Edit&& edit);
+    bool setRange(std::string_view name, int minimum, int maximum);
     void touch(int index);
-    bool clampPosition(int index);
 
     std::span<const ControlDesign> m_designs;
     std::vector<ControlState> m_states;

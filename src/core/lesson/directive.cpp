@@ -16,9 +16,9 @@ namespace {
 
 using Context = DirectiveContext;
 
-constexpr std::array<std::string_view, 5> kRadioButtons{"r1", "R2", "R3", "R4", "R5"};
-constexpr int kRadioGroupHeight = 90;
-constexpr int kButtonRightEdge = 163;  // "#11" keeps D1's right edge here
+constexpr std::array<std::string_view, 5> RadioButtons{"r1", "R2", "R3", "R4", "R5"};
+constexpr int RadioGroupHeight = 90;
+constexpr int ButtonRightEdge = 163;  // "#11" keeps D1's right edge here
 
 // Products and differences of script numbers wrap around in 32 bits instead of overflowing.
 std::int32_t wrap(std::int64_t value) {
@@ -79,7 +79,7 @@ void skipNumber(Context& c, const Directive&) {
 }
 
 void radioCaptions(Context& c) {
-    for (const std::string_view radio : kRadioButtons) {
+    for (const std::string_view radio : RadioButtons) {
         c.host.setCaption(radio, c.reader.NextLine());
     }
 }
@@ -92,7 +92,7 @@ void radioGroupWithHeight(Context& c, const Directive&) {
 
 void radioGroup(Context& c, const Directive&) {
     c.scene.Updating = true;
-    c.host.setHeight("P13", kRadioGroupHeight);
+    c.host.setHeight("P13", RadioGroupHeight);
     radioCaptions(c);
 }
 
@@ -116,7 +116,7 @@ void editFields(Context& c, const Directive&) {
 void button(Context& c, const Directive& d) {
     c.host.setCaption(d.control, c.reader.NextLine());
     const std::int32_t width = c.reader.NextNumber();
-    c.host.setLeftAndWidth(d.control, wrap(std::int64_t{kButtonRightEdge} - width), width);
+    c.host.setLeftAndWidth(d.control, wrap(std::int64_t{ButtonRightEdge} - width), width);
 }
 
 void tick(Context& c, const Directive& d) {
@@ -180,7 +180,7 @@ void noMmPaperButton(Context& c, const Directive&) {
     c.scene.ShowMmPaper = false;
 }
 
-constexpr std::array kDirectives{
+constexpr std::array Directives{
     Directive{"#H", helpContext},
     Directive{"#1", slider, "TB1"},
     Directive{"#2", slider, "TB2"},
@@ -237,11 +237,11 @@ constexpr std::array kDirectives{
 }  // namespace
 
 std::span<const Directive> directiveTable() {
-    return kDirectives;
+    return Directives;
 }
 
 const Directive* findDirective(std::string_view line) {
-    for (const Directive& directive : kDirectives) {
+    for (const Directive& directive : Directives) {
         if (directive.name == line) {
             return &directive;
         }

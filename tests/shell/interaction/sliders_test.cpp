@@ -167,7 +167,7 @@ TEST_F(Sliders, HoldingASpinButtonRepeatsUntilReleased) {
     QTest::mouseRelease(window.control<SpinButton>("s13"), Qt::LeftButton, {}, upper);
     const int released = window.control<TrackBar>("TB1")->Position();
     EXPECT_EQ(scene().HShift, released);
-    QTest::qWait(3 * SpinButton::kRepeatMs);
+    QTest::qWait(3 * SpinButton::RepeatMs);
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), released);
 }
 
