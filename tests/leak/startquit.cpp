@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     {
         vs::TFInter FInter;
         // Once the paper has shown its first frame, a close request as from the title bar.
-        QObject::connect(FInter.control<PaintBox>("PaintBox1"), &vs::PaintBox::aboutToPaint,
+        QObject::connect(FInter.paintBox(), &vs::PaintBox::aboutToPaint,
                          &FInter, [&] {
                              if (!painted) {
                                  painted = true;
