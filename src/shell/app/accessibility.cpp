@@ -178,7 +178,7 @@ void nameDrawingAndTable(TFInter& w) {
     describe(w.PaintBox1, QStringLiteral("Zeichenfläche"),
              QStringLiteral("Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte "
                             "Maustaste: Punkt löschen. Strg+C kopiert das Bild in die "
-                            "Zwischenablage."));
+                            "Zwischenablage, Strg+S speichert es, Strg+P druckt es."));
     describe(w.SG1, QStringLiteral("Koordinatentabelle"),
              QStringLiteral("x und y der Punkte und Bildpunkte in Einheiten. In die gelben "
                             "Zellen können die Koordinaten der Punkte eingegeben werden. Tab "

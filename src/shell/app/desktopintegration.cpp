@@ -9,6 +9,7 @@
 #include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
 #include "shell/app/tfinter.h"
+#include "shell/worksheet/currentpicture.h"
 
 namespace vs {
 
@@ -29,6 +30,7 @@ void setUpDesktopIntegration(TFInter& window) {
     new PictureCopy(window.PaintBox1, [&window] {
         return visiblePicture(window.frameBitmap(), window.PaintBox1->size());
     });
+    setUpWorksheets(window);
 }
 
 }  // namespace vs
