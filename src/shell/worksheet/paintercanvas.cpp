@@ -46,8 +46,8 @@ QPointF centreOf(PixelPoint p) {
 PainterCanvas::PainterCanvas(QPainter& painter) : m_painter(painter) {}
 
 QLineF PainterCanvas::strokeOf(int x1, int y1, int x2, int y2) {
-    const double dx = static_cast<double>(static_cast<std::int64_t>(x2) - x1);
-    const double dy = static_cast<double>(static_cast<std::int64_t>(y2) - y1);
+    const auto dx = static_cast<double>(static_cast<std::int64_t>(x2) - x1);
+    const auto dy = static_cast<double>(static_cast<std::int64_t>(y2) - y1);
     const double steps = std::max(std::abs(dx), std::abs(dy));
     if (steps == 0.0) {
         return {};

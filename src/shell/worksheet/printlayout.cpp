@@ -92,7 +92,9 @@ bool printPicture(QPrinter& printer, const WorksheetPicture& picture) {
                           layout.note.size() * dotsPerMm);
         painter.resetTransform();
         painter.setClipping(false);
-        QFont font(QStringLiteral("DejaVu Sans"));
+        QFont font;
+        font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+        font.setStyleHint(QFont::SansSerif);
         font.setPointSize(NotePointSize);
         painter.setFont(font);
         painter.setPen(Qt::black);
