@@ -8,6 +8,7 @@
 #include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
 #include "shell/app/tfinter.h"
+#include "shell/worksheet/currentpicture.h"
 
 namespace vs {
 
@@ -26,6 +27,7 @@ void setUpDesktopIntegration(TFInter& window) {
     new PictureCopy(window.paintBox(), [&window] {
         return visiblePicture(window.frameBitmap(), window.paintBox()->size());
     });
+    setUpWorksheets(window);
 }
 
 }  // namespace vs

@@ -1,0 +1,154 @@
+#include "shell/worksheet/pictureformat.h"
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+#include "shell/scene/qimagecanvas.h"
+#include "shell/worksheet/paintercanvas.h"
+
+namespace vs {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+constexpr double PointsPerInch = 72.0;
+// The PDF writer's device units; the page itself is in points.
+constexpr int PdfDotsPerInch = 1200;
+// The PNG format stores the resolution in dots per metre.
+constexpr double InchesPerMetre = 1000.0 / MillimetresPerInch;
+
+double devicePixelsPerPixel(double dotsPerInch) {
+    return dotsPerInch * MillimetresPerPixel / MillimetresPerInch;
+}
+
+void drawOn(QPainter& painter, const WorksheetPicture& picture) {
+    painter.setClipRect(QRect(QPoint(0, 0), picture.size));
+    PainterCanvas canvas(painter);
+    picture.draw(canvas);
+}
+
+bool writeSvg(const WorksheetPicture& picture, QIODevice& device) {
+    // One SVG user unit is one pixel of the frame, and the document says how large the
+    // whole is in millimetres: 127 pixels to the inch are 0.2 mm each.
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(picture.size);
+    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
+    svg.setResolution(ScreenDotsPerInch);
+    svg.setTitle(QStringLiteral("Verschiebung"));
+    svg.setDescription(QStringLiteral("Zeichnung im Maßstab 1 Einheit = 1 cm"));
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    PainterCanvas canvas(painter);
+    picture.draw(canvas);  // the view box clips
+    return painter.end();
+}
+
+bool writePdf(const WorksheetPicture& picture, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(PdfDotsPerInch);
+    pdf.setTitle(QStringLiteral("Verschiebung"));
+    pdf.setCreator(QStringLiteral("Verschiebung"));
+    // A page of whole points, never smaller than the drawing; the drawing's own scale does not
+    // depend on the rounding.
+    const double points = PointsPerInch / MillimetresPerInch * MillimetresPerPixel;
+    const QSize pagePoints(static_cast<int>(std::ceil(picture.size.width() * points - 1e-9)),
+                           static_cast<int>(std::ceil(picture.size.height() * points - 1e-9)));
+    pdf.setPageLayout(QPageLayout(QPageSize(pagePoints, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        return false;
+    }
+    const double scale = devicePixelsPerPixel(PdfDotsPerInch);
+    painter.scale(scale, scale);
+    drawOn(painter, picture);
+    return painter.end();
+}
+
+}  // namespace
+
+QString suffixOf(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Svg:
+            return QStringLiteral("svg");
+        case PictureFormat::Pdf:
+            return QStringLiteral("pdf");
+        case PictureFormat::Png:
+        case PictureFormat::ScreenPng:
+            break;
+    }
+    return QStringLiteral("png");
+}
+
+QImage printQualityImage(const WorksheetPicture& picture) {
+    if (picture.isEmpty()) {
+        return {};
+    }
+    const double scale = devicePixelsPerPixel(PngDotsPerInch);
+    const QSize size(static_cast<int>(std::ceil(picture.size.width() * scale)),
+                     static_cast<int>(std::ceil(picture.size.height() * scale)));
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(std::lround(PngDotsPerInch * InchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    drawOn(painter, picture);
+    return image;
+}
+
+QImage screenImage(const WorksheetPicture& picture) {
+    if (picture.isEmpty()) {
+        return {};
+    }
+    QImage image(picture.size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    const int dotsPerMetre = static_cast<int>(std::lround(ScreenDotsPerInch * InchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QImageCanvas canvas;
+    canvas.begin(&image);
+    picture.draw(canvas);
+    canvas.end();
+    return image;
+}
+
+bool writePicture(const WorksheetPicture& picture, PictureFormat format, QIODevice& device) {
+    if (picture.isEmpty()) {
+        return false;
+    }
+    switch (format) {
+        case PictureFormat::Svg:
+            return writeSvg(picture, device);
+        case PictureFormat::Pdf:
+            return writePdf(picture, device);
+        case PictureFormat::Png: {
+            const QImage image = printQualityImage(picture);
+            return !image.isNull() && image.save(&device, "PNG");
+        }
+        case PictureFormat::ScreenPng: {
+            const QImage image = screenImage(picture);
+            return !image.isNull() && image.save(&device, "PNG");
+        }
+    }
+    return false;
+}
+
+}  // namespace vs

@@ -1,0 +1,112 @@
+#include "shell/worksheet/savedialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vs {
+
+namespace {
+
+constexpr char DefaultBaseName[] = "Verschiebung";
+
+// The format a file name's ending stands for, given the selected one for a ".png" name.
+bool formatOfEnding(const QString& suffix, PictureFormat selected, PictureFormat& format) {
+    if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        format = PictureFormat::Svg;
+        return true;
+    }
+    if (suffix.compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        format = PictureFormat::Pdf;
+        return true;
+    }
+    if (suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0) {
+        format =
+            selected == PictureFormat::ScreenPng ? PictureFormat::ScreenPng : PictureFormat::Png;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const QList<PictureFileType>& savableFileTypes() {
+    static const QList<PictureFileType> types{
+        {QStringLiteral("PNG-Bild, 300 dpi, 1 Einheit = 1 cm (*.png)"), PictureFormat::Png},
+        {QStringLiteral("PNG-Bild in Bildschirmgröße (*.png)"), PictureFormat::ScreenPng},
+        {QStringLiteral("SVG-Vektorgrafik, 1 Einheit = 1 cm (*.svg)"), PictureFormat::Svg},
+        {QStringLiteral("PDF-Dokument, 1 Einheit = 1 cm (*.pdf)"), PictureFormat::Pdf},
+    };
+    return types;
+}
+
+PictureChoice choiceFor(const QString& path, int typeIndex) {
+    const QList<PictureFileType>& types = savableFileTypes();
+    const PictureFormat selected =
+        types.at(typeIndex >= 0 && typeIndex < types.size() ? typeIndex : 0).format;
+    PictureFormat format = selected;
+    if (formatOfEnding(QFileInfo(path).suffix(), selected, format)) {
+        return {path, format};
+    }
+    return {path + QLatin1Char('.') + suffixOf(selected), selected};
+}
+
+SaveDialog::SaveDialog(QWidget* parent, const QString& folder)
+    : QFileDialog(parent, QStringLiteral("Bild speichern"), folder) {
+    setObjectName(QStringLiteral("SavePictureDialog"));
+    setAccessibleName(QStringLiteral("Bild speichern"));
+    setAccessibleDescription(
+        QStringLiteral("Speichert die Zeichnung als Datei. Der Dateityp bestimmt das Format: "
+                       "PNG mit 300 dpi oder in Bildschirmgröße, SVG oder PDF. In PNG mit "
+                       "300 dpi, SVG und PDF ist eine Einheit 1 cm lang."));
+    // Qt's own dialog, so that it looks and reads the same on every desktop, in German.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    QStringList names;
+    for (const PictureFileType& type : savableFileTypes()) {
+        names.append(type.name);
+    }
+    setNameFilters(names);
+    selectNameFilter(names.front());
+    setDefaultSuffix(suffixOf(savableFileTypes().front().format));
+    selectFile(QString::fromLatin1(DefaultBaseName) + QStringLiteral(".png"));
+    connect(this, &QFileDialog::filterSelected, this, &SaveDialog::typeSelected);
+}
+
+int SaveDialog::typeIndex() const {
+    const QString selected = selectedNameFilter();
+    const QList<PictureFileType>& types = savableFileTypes();
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (types[i].name == selected) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+// A new file type changes the ending of the name typed so far, if it has a known one.
+void SaveDialog::typeSelected(const QString& /*typeName*/) {
+    const PictureFormat format = savableFileTypes().at(typeIndex()).format;
+    setDefaultSuffix(suffixOf(format));
+    const QStringList files = selectedFiles();
+    if (files.size() != 1) {
+        return;
+    }
+    const QFileInfo typed(files.front());
+    PictureFormat old = format;
+    if (!typed.completeBaseName().isEmpty() && formatOfEnding(typed.suffix(), format, old)) {
+        selectFile(typed.completeBaseName() + QLatin1Char('.') + suffixOf(format));
+    }
+}
+
+PictureChoice SaveDialog::choice() const {
+    const QStringList files = selectedFiles();
+    return choiceFor(files.isEmpty() ? QString() : files.front(), typeIndex());
+}
+
+}  // namespace vs

@@ -1,0 +1,137 @@
+#include "shell/worksheet/worksheetactions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+#include <utility>
+
+#include "shell/widgets/errorbox.h"
+#include "shell/worksheet/picturefile.h"
+#include "shell/worksheet/printlayout.h"
+#include "shell/worksheet/qtgermantexts.h"
+
+namespace vs {
+
+namespace {
+
+QAction* windowAction(QWidget* window, const QString& text, const char* name, QKeyCombination key,
+                      const QString& tip) {
+    auto* action = new QAction(text, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+    window->addAction(action);
+    return action;
+}
+
+QString picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+}  // namespace
+
+WorksheetActions::WorksheetActions(QWidget* window, PictureSource source)
+    : QObject(window), m_window(window), m_source(std::move(source)) {
+    setObjectName(QStringLiteral("WorksheetActions"));
+    m_save = windowAction(window, QStringLiteral("Bild speichern …"), "SavePictureAction",
+                          Qt::CTRL | Qt::Key_S,
+                          QStringLiteral("Speichert die Zeichnung als PNG, SVG oder PDF, eine "
+                                         "Einheit 1 cm lang."));
+    m_print = windowAction(window, QStringLiteral("Drucken …"), "PrintPictureAction",
+                           Qt::CTRL | Qt::Key_P,
+                           QStringLiteral("Druckt die Zeichnung, eine Einheit 1 cm lang."));
+    connect(m_save, &QAction::triggered, this, &WorksheetActions::askToSave);
+    connect(m_print, &QAction::triggered, this, &WorksheetActions::askToPrint);
+}
+
+WorksheetActions::~WorksheetActions() {
+    delete m_dialog.data();  // a print dialog must not outlive the printer it sets up
+}
+
+QString WorksheetActions::folder() const {
+    return !m_folder.isEmpty() && QDir(m_folder).exists() ? m_folder : picturesFolder();
+}
+
+QPrinter& WorksheetActions::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        m_printer->setDocName(QStringLiteral("Verschiebung"));
+        m_printer->setCreator(QStringLiteral("Verschiebung"));
+    }
+    return *m_printer;
+}
+
+void WorksheetActions::askToSave() {
+    if (m_dialog) {
+        return;
+    }
+    const WorksheetPicture picture = m_source();
+    if (picture.isEmpty()) {
+        return;
+    }
+    auto* german = new QtGermanTexts(this);  // before the dialog, which reads its texts
+    auto* dialog = new SaveDialog(m_window, folder());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, german, &QObject::deleteLater);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog, picture] { save(picture, dialog->choice()); });
+    m_dialog = dialog;
+    dialog->open();
+}
+
+void WorksheetActions::askToPrint() {
+    if (m_dialog) {
+        return;
+    }
+    const WorksheetPicture picture = m_source();
+    if (picture.isEmpty()) {
+        return;
+    }
+    auto* german = new QtGermanTexts(this);
+    auto* dialog = new QPrintDialog(&printer(), m_window);
+    dialog->setObjectName(QStringLiteral("PrintPictureDialog"));
+    dialog->setWindowTitle(QStringLiteral("Drucken"));
+    dialog->setAccessibleName(QStringLiteral("Drucken"));
+    dialog->setAccessibleDescription(
+        QStringLiteral("Druckt die Zeichnung auf eine Seite, eine Einheit 1 cm lang, in der "
+                       "Mitte des Blattes. Passt sie nicht, wird sie verkleinert."));
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, german, &QObject::deleteLater);
+    connect(dialog, &QDialog::accepted, this, [this, picture] { print(picture); });
+    m_dialog = dialog;
+    dialog->open();
+}
+
+bool WorksheetActions::save(const WorksheetPicture& picture, const PictureChoice& choice) {
+    m_folder = QFileInfo(choice.path).absolutePath();
+    const SaveResult result = savePicture(picture, choice.path, choice.format);
+    if (!result.ok()) {
+        showErrorBox(m_window, result.message);
+    }
+    return result.ok();
+}
+
+bool WorksheetActions::print(const WorksheetPicture& picture) {
+    if (printPicture(printer(), picture)) {
+        return true;
+    }
+    showErrorBox(m_window, QStringLiteral("Die Zeichnung konnte nicht gedruckt werden. Bitte "
+                                          "den Drucker prüfen.\n\nDie Zeichnung im Programm "
+                                          "bleibt erhalten."));
+    return false;
+}
+
+}  // namespace vs

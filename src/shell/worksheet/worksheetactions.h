@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "shell/worksheet/savedialog.h"
+#include "shell/worksheet/worksheetpicture.h"
+
+class QAction;
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace vs {
+
+// Saving and printing the drawing for worksheets: Ctrl+S "Bild speichern …" and Ctrl+P
+// "Drucken …" on the lesson window. Each takes the drawing as it is at the key press, opens its
+// dialog without blocking the program (window-modal), and saves or prints once the dialog is
+// accepted. A failure is told in the standard error box; the lesson is never touched.
+class WorksheetActions : public QObject {
+    Q_OBJECT
+public:
+    using PictureSource = std::function<WorksheetPicture()>;
+
+    // Owned by `window`, whose actions the two commands become.
+    WorksheetActions(QWidget* window, PictureSource source);
+    ~WorksheetActions() override;
+    WorksheetActions(const WorksheetActions&) = delete;
+    WorksheetActions& operator=(const WorksheetActions&) = delete;
+
+    QAction* saveAction() const { return m_save; }
+    QAction* printAction() const { return m_print; }
+
+    void askToSave();
+    void askToPrint();
+
+    // Saves the picture as chosen; on failure shows why. The folder is remembered either way.
+    bool save(const WorksheetPicture& picture, const PictureChoice& choice);
+    // Prints the picture with the printer as set; on failure shows why.
+    bool print(const WorksheetPicture& picture);
+
+    // The folder the save dialog opens in: the last one used while it exists, else the
+    // user's pictures folder.
+    QString folder() const;
+    // The printer, kept from print to print with the user's choices; A4 portrait at first.
+    QPrinter& printer();
+
+private:
+    QWidget* m_window;
+    PictureSource m_source;
+    QAction* m_save = nullptr;
+    QAction* m_print = nullptr;
+    QString m_folder;
+    std::unique_ptr<QPrinter> m_printer;
+    QPointer<QDialog> m_dialog;  // the open dialog, if one is
+};
+
+}  // namespace vs
