@@ -17,12 +17,13 @@
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
 #include "soakdriver.h"
+#include "soaktext.h"
 
 namespace vs::soak {
 namespace {
 
 std::string at(QPoint p) {
-    return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    return joined("(", std::to_string(p.x()), ", ", std::to_string(p.y()), ")");
 }
 
 std::string keyName(int key) {
@@ -287,7 +288,7 @@ void SoakDriver::ticks() {
         return;
     }
     const int count = pick(1, 12);
-    note("ticks", "x" + std::to_string(count));
+    note("ticks", joined("x", std::to_string(count)));
     for (int i = 0; i < count; ++i) {
         Q_EMIT m_window.Timer1->timeout();
         m_model.tick();
@@ -299,7 +300,7 @@ void SoakDriver::paceEvent() {
     const Qt::Key key = chance(50) ? Qt::Key_Up : Qt::Key_Down;
     const int times = pick(1, 4);
     note(std::string(edit == m_window.Rx1 ? "Rx1" : "rx2") + (key == Qt::Key_Up ? " up" : " down"),
-         "x" + std::to_string(times));
+         joined("x", std::to_string(times)));
     edit->setFocus();
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(edit, key);
