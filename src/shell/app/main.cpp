@@ -1,12 +1,11 @@
 #include <QApplication>
 
+#include "shell/app/applicationidentity.h"
 #include "shell/app/tfinter.h"
-#include "shell/widgets/glyphs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
-    QApplication::setWindowIcon(vs::applicationIcon());
+    vs::setUpApplicationIdentity();
     vs::TFInter FInter;
     FInter.show();
     return QApplication::exec();
