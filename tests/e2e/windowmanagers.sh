@@ -80,6 +80,8 @@ one_manager() {
     if becomes_maximized; then
         double_click_title
         doubleclick=$(springs_back && is_not_maximized && echo yes || echo "no restore")
+    elif state | grep -q SHADED; then
+        doubleclick="no (shaded)"
     else
         doubleclick=no
     fi
@@ -94,16 +96,18 @@ one_manager() {
     fi
 }
 
-# start_manager NAME: the window manager on $DISPLAY, awaited until it has announced itself
-# on the root window. xfwm4 keeps its settings behind a D-Bus session of its own.
+# start_manager NAME: the window manager on $DISPLAY with its default settings (a home folder
+# of its own), awaited until it has announced itself on the root window. xfwm4 keeps its
+# settings behind a D-Bus session of its own.
 start_manager() {
+    mkdir -p "$workdir/home"
     case $1 in
-        openbox) openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
-        xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable \
-            >"$workdir/wm.log" 2>&1 & ;;
-        fluxbox) HOME="$workdir" fluxbox >"$workdir/wm.log" 2>&1 & ;;
-        icewm) HOME="$workdir" icewm >"$workdir/wm.log" 2>&1 & ;;
-        metacity) metacity --replace >"$workdir/wm.log" 2>&1 & ;;
+        openbox) HOME="$workdir/home" openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
+        xfwm4) HOME="$workdir/home" dbus-run-session -- xfwm4 --compositor=off \
+            --sm-client-disable >"$workdir/wm.log" 2>&1 & ;;
+        fluxbox) HOME="$workdir/home" fluxbox >"$workdir/wm.log" 2>&1 & ;;
+        icewm) HOME="$workdir/home" icewm >"$workdir/wm.log" 2>&1 & ;;
+        metacity) HOME="$workdir/home" metacity --replace >"$workdir/wm.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
     wm_pid=$!
