@@ -4,7 +4,8 @@
 //
 //   closewindow WINDOW_ID        (decimal, as xdotool prints it)
 //
-// Exits with 0 once the message is sent, 2 on bad arguments or without a display.
+// Exits with 0 once the X server has taken the message, 1 if it refused it (no such window),
+// 2 on bad arguments or without a display.
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -55,9 +56,18 @@ int main(int argc, char** argv) {
     message.type = atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // Confirmed before the connection closes: the X server may drop the requests of a client
+    // that has hung up before it got round to them, and the close message with them.
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&message));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
     xcb_disconnect(connection);
+    if (error != nullptr) {
+        std::fprintf(stderr, "closewindow: the X server refused the message (error %d)\n",
+                     error->error_code);
+        std::free(error);
+        return 1;
+    }
     return 0;
 }

@@ -7,14 +7,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "shell/app/applicationidentity.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
-#include "shell/widgets/glyphs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
-    QApplication::setWindowIcon(vs::applicationIcon());
+    vs::setUpApplicationIdentity();
     bool painted = false;
     int status = 0;
     {

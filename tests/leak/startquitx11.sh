@@ -12,6 +12,7 @@ pixels=${2:?}
 closewindow=${3:?}
 suppressions=${4:?}
 startup_seconds=60  # generous: under the sanitizers the program starts several times slower
+close_seconds=60    # and ends slower, LeakSanitizer's search included
 
 # shellcheck source=tests/support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
@@ -40,24 +41,19 @@ for x in 100 101; do
         fail "the first frame did not show"
 done
 
-# A close message that arrives within moments of the first frame is now and then not acted
-# upon (about once in fifteen runs under the sanitizers on a loaded machine); as a user would
-# click the close button again, the message is repeated every 10 s, three times at most.
+# One close message, as one click on the close button; the program must end by itself.
+"$closewindow" "$window" || fail "could not send the close message"
 status=""
-for attempt in 1 2 3; do
-    "$closewindow" "$window" || fail "could not send the close message"
-    for ((i = 0; i < 100; i++)); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            status=0
-            wait "$program_pid" || status=$?
-            program_pid=""
-            break 2
-        fi
-        sleep 0.1
-    done
-    echo "no end within 10 s of close message $attempt" >&2
+for ((i = 0; i < close_seconds * 10; i++)); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        status=0
+        wait "$program_pid" || status=$?
+        program_pid=""
+        break
+    fi
+    sleep 0.1
 done
-[[ -n "$status" ]] || fail "the program did not end after three close messages"
+[[ -n "$status" ]] || fail "the program did not end within $close_seconds s of the close message"
 if grep -q "LeakSanitizer" "$workdir/program.log"; then
     fail "LeakSanitizer reports leaks (exit status $status)"
 fi

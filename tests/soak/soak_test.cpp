@@ -40,12 +40,17 @@ std::uint64_t freshSeed() {
 
 // A drag out of the window makes Qt Test warn about every mouse event beyond the window's
 // edge; those warnings are dropped. Other messages are counted, each text printed once, and
-// summed up at the end, so that a run of thousands of events keeps a readable log.
+// summed up at the end, so that a run of thousands of events keeps a readable log. Any other
+// warning fails the run.
 QtMessageHandler previousHandler = nullptr;
 std::map<QString, long> messageCounts;
+std::map<QString, long> warningCounts;
 void countMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && message.startsWith(QStringLiteral("Mouse event at"))) {
         return;
+    }
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        ++warningCounts[message];
     }
     if (messageCounts[message]++ == 0) {
         previousHandler(type, context, message);
@@ -55,6 +60,13 @@ void printMessageCounts() {
     for (const auto& [message, count] : messageCounts) {
         std::printf("soak: %ld x \"%s\"\n", count, qPrintable(message));
     }
+}
+std::string warningsSeen() {
+    std::string all;
+    for (const auto& [message, count] : warningCounts) {
+        all += std::to_string(count) + " x " + message.toStdString() + "\n";
+    }
+    return all;
 }
 
 // The memory in use is sampled every so many events while the window has its designed size
@@ -142,6 +154,7 @@ TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
     qInstallMessageHandler(previousHandler);
     printMessageCounts();
     ASSERT_EQ(atTheEnd, "") << "seed " << seed << ", after the last event";
+    EXPECT_EQ(warningsSeen(), "") << "seed " << seed << ": Qt warned";
     std::printf("soak: %s\n", driver.report().c_str());
     std::printf("soak: %llu events in %.1f s, seed %llu\n", static_cast<unsigned long long>(events),
                 clock.elapsed() / 1000.0, static_cast<unsigned long long>(seed));

@@ -9,6 +9,7 @@
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "soaktext.h"
 #include "support/lessoncontrols.h"
 #include "support/waituntil.h"
 #include "windowchecks.h"
@@ -146,17 +147,17 @@ void SoakDriver::afterPanelChange(QSize panelBefore) {
 std::string SoakDriver::report() const {
     std::string text = "events by kind:";
     for (const auto& [kind, count] : m_kinds) {
-        text += " " + std::to_string(count) + " " + kind + ";";
+        text += joined(" ", std::to_string(count), " ", kind, ";");
     }
     const StoreModel::Tally& t = m_model.tally;
-    text += "\nthe store: " + std::to_string(t.added) + " points added, " +
-            std::to_string(t.refused) + " refused at eight, " + std::to_string(t.deleted) +
-            " deleted, " + std::to_string(t.grabbed) + " grabbed, " +
-            std::to_string(t.originGrabbed) + " origin grabs, " + std::to_string(t.dragMoves) +
-            " drag moves, " + std::to_string(t.readBacks) + " table read-backs (" +
-            std::to_string(t.readBacksChanging) + " changing the points), " +
-            std::to_string(t.resets) + " scene resets, " + std::to_string(t.ticks) +
-            " animation ticks (" + std::to_string(t.reversals) + " reversals)";
+    text += joined("\nthe store: ", std::to_string(t.added), " points added, ",
+                   std::to_string(t.refused), " refused at eight, ", std::to_string(t.deleted),
+                   " deleted, ", std::to_string(t.grabbed), " grabbed, ",
+                   std::to_string(t.originGrabbed), " origin grabs, ", std::to_string(t.dragMoves),
+                   " drag moves, ", std::to_string(t.readBacks), " table read-backs (",
+                   std::to_string(t.readBacksChanging), " changing the points), ",
+                   std::to_string(t.resets), " scene resets, ", std::to_string(t.ticks),
+                   " animation ticks (", std::to_string(t.reversals), " reversals)");
     return text;
 }
 

@@ -17,12 +17,13 @@
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
 #include "soakdriver.h"
+#include "soaktext.h"
 
 namespace vs::soak {
 namespace {
 
 std::string at(QPoint p) {
-    return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    return joined("(", std::to_string(p.x()), ", ", std::to_string(p.y()), ")");
 }
 
 std::string keyName(int key) {
@@ -297,7 +298,7 @@ void SoakDriver::ticks() {
         return;
     }
     const int count = pick(1, 12);
-    note("ticks", "x" + std::to_string(count));
+    note("ticks", joined("x", std::to_string(count)));
     for (int i = 0; i < count; ++i) {
         m_window.Timer1Timer();
         m_model.tick();
@@ -311,7 +312,7 @@ void SoakDriver::paceEvent() {
     const int times = pick(1, 4);
     note(std::string(edit == m_window.control<SpinEdit>("Rx1") ? "Rx1" : "rx2") +
              (key == Qt::Key_Up ? " up" : " down"),
-         "x" + std::to_string(times));
+         joined("x", std::to_string(times)));
     edit->setFocus();
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(edit, key);

@@ -11,6 +11,7 @@
 #include "shell/app/tfinter.h"
 #include "shell/widgets/stringgrid.h"
 #include "soakdriver.h"
+#include "soaktext.h"
 #include "support/lessoncontrols.h"
 
 namespace vs::soak {
@@ -111,7 +112,7 @@ void SoakDriver::pressOnCell() {
         }
     }
     note("press on the table",
-         "at (" + std::to_string(target.x()) + ", " + std::to_string(target.y()) + ")");
+         joined("at (", std::to_string(target.x()), ", ", std::to_string(target.y()), ")"));
     clickAt(viewport, target);
 }
 
@@ -150,13 +151,13 @@ void SoakDriver::typeIntoTable() {
                 typeKey(key.front());
             }
         }
-        note("type into the open editor", "\"" + typed + "\"");
+        note("type into the open editor", joined("\"", typed, "\""));
         return;
     }
     const QString word =
         QStringView(Words[static_cast<std::size_t>(pick(0, static_cast<int>(Words.size()) - 1))])
             .toString();
-    note("type a new text", "\"" + word.toStdString() + "\"");
+    note("type a new text", joined("\"", word.toStdString(), "\""));
     if (test::tablePart<StringGrid>(m_window, "SG1")->editedCell().x() < 0) {
         QTest::keyClick(keyTarget(), Qt::Key_F2);  // opens the current cell's editor
     }

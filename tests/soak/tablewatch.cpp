@@ -1,6 +1,7 @@
 #include "tablewatch.h"
 
 #include "shell/widgets/stringgrid.h"
+#include "soaktext.h"
 
 namespace vs::soak {
 
@@ -36,8 +37,8 @@ void TableWatch::readBackTexts(std::array<std::string, MaxPoints + 1>& x,
 
 void TableWatch::compare(const StoreModel& model, std::vector<std::string>& mismatches) {
     if (m_grid.RowCount() != model.expectedRowCount()) {
-        mismatches.push_back("table rows " + std::to_string(m_grid.RowCount()) + ", expected " +
-                             std::to_string(model.expectedRowCount()));
+        mismatches.push_back(joined("table rows ", std::to_string(m_grid.RowCount()), ", expected ",
+                                    std::to_string(model.expectedRowCount())));
     }
     for (int row = 1; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
@@ -56,8 +57,8 @@ void TableWatch::compare(const StoreModel& model, std::vector<std::string>& mism
                 m_typedShown[at] = shown;
                 continue;
             }
-            mismatches.push_back("cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                                 ") shows \"" + shown + "\", expected \"" + expected + "\"");
+            mismatches.push_back(joined("cell (", std::to_string(column), ", ", std::to_string(row),
+                                        ") shows \"", shown, "\", expected \"", expected, "\""));
         }
     }
 }

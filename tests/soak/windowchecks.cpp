@@ -13,6 +13,7 @@
 #include "shell/widgets/panel.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
+#include "soaktext.h"
 #include "support/lessoncontrols.h"
 
 namespace vs::soak {
@@ -41,7 +42,7 @@ private:
 };
 
 std::string text(const PixelPoint& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return joined("(", std::to_string(p.x), ", ", std::to_string(p.y), ")");
 }
 
 void comparePoints(const LessonEngine& engine, const StoreModel& model, Comparison& check) {
@@ -51,7 +52,7 @@ void comparePoints(const LessonEngine& engine, const StoreModel& model, Comparis
     check.same("PointCount", scene.PointCount, model.count);
     for (std::size_t slot = 0; slot < PointSlots; ++slot) {
         if (scene.Points[slot] != model.points[slot]) {
-            const std::string what = "Points[" + std::to_string(slot) + "]";
+            const std::string what = joined("Points[", std::to_string(slot), "]");
             check.same(what.c_str(), text(scene.Points[slot]), text(model.points[slot]));
         }
     }

@@ -171,10 +171,11 @@ constexpr std::array ControlTexts{
                 u"Millimeterpapier."},
     ControlText{"S14", u"Koordinatenachsen ein/aus",
                 u"Schaltet die Koordinatenachsen ein oder aus."},
-    ControlText{"PaintBox1", u"Zeichenfläche",
-                u"Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte Maustaste: Punkt "
-                u"löschen. Strg+C kopiert das Bild in die Zwischenablage, Strg+S speichert es, Strg+P "
-                u"druckt es."},
+    ControlText{
+        "PaintBox1", u"Zeichenfläche",
+        u"Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte Maustaste: Punkt "
+        u"löschen. Strg+C kopiert das Bild in die Zwischenablage, Strg+S speichert es, Strg+P "
+        u"druckt es."},
     ControlText{"SG1", u"Koordinatentabelle",
                 u"x und y der Punkte und Bildpunkte in Einheiten. In die gelben Zellen können die "
                 u"Koordinaten der Punkte eingegeben werden. Tab wechselt die Zelle, Strg+Tab "

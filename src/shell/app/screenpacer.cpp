@@ -24,11 +24,14 @@ bool ScreenPacer::eventFilter(QObject* watched, QEvent* event) {
         return true;  // the request already waiting will show this state too
     }
     const int interval = refreshIntervalMs();
-    if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= interval) {
+    // Read once: a second reading may already lie past the refresh, and a timer asked for a
+    // negative wait never fires, which would keep this request from the screen.
+    const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : interval;
+    if (since >= interval) {
         m_sinceShown.start();
         return false;
     }
-    m_deferred.start(static_cast<int>(interval - m_sinceShown.elapsed()));
+    m_deferred.start(static_cast<int>(interval - since));
     return true;
 }
 

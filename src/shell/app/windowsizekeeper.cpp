@@ -1,8 +1,11 @@
 #include "shell/app/windowsizekeeper.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "shell/app/x11windowhints.h"
 
@@ -16,7 +19,24 @@ WindowSizeKeeper::WindowSizeKeeper(QWidget* window, QWidget* content, QSize desi
 }
 
 void WindowSizeKeeper::windowShown() {
-    requestMaximizableFixedWindow(m_window);
+    requestMaximizableWindow(m_window, false);
+    if (onX11()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+bool WindowSizeKeeper::nativeEventFilter(const QByteArray& eventType, void* message,
+                                         qintptr* /*result*/) {
+    if (m_askedForResizing || eventType != "xcb_generic_event_t" ||
+        !isAllowedActionsChange(message, m_window)) {
+        return false;
+    }
+    const std::optional<bool> maximizable = x11MaximizeAllowed(m_window);
+    if (maximizable.has_value() && !*maximizable) {
+        m_askedForResizing = true;
+        requestMaximizableWindow(m_window, true);
+    }
+    return false;
 }
 
 bool WindowSizeKeeper::isSpread() const {

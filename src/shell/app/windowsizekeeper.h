@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSize>
 #include <QTimer>
@@ -14,8 +15,10 @@ namespace vs {
 // minimized. Whatever a window manager still allows, the content keeps its designed size
 // while the window is not maximized, so a drag never resizes the drawing panel (which would
 // reset the scene and drop the pupil's points); a size the window was dragged to is taken
-// back once the interaction has ended.
-class WindowSizeKeeper : public QObject {
+// back once it has held still for a moment. A window manager that refuses maximize to a window that
+// may not be resized (openbox) is asked again with resizing allowed; there a drag springs back
+// in the same way.
+class WindowSizeKeeper : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     WindowSizeKeeper(QWidget* window, QWidget* content, QSize designed);
@@ -27,6 +30,9 @@ public:
 
     static constexpr int SettleMilliseconds = 150;
 
+    // Watches for the window manager's list of what it allows the window.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
     bool isSpread() const;  // maximized or full screen: the content fills the window
     void revert();
@@ -36,6 +42,7 @@ private:
     QSize m_designed;
     QTimer m_revertTimer;
     int m_attempts = 0;
+    bool m_askedForResizing = false;
 };
 
 }  // namespace vs

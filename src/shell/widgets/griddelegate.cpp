@@ -106,6 +106,11 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 }
 
 QWidget* GridDelegate::openEditor() const {
+    // While the grid lets go of an editor (its row is being removed), the editor still exists
+    // but is no longer the grid's to store or close.
+    if (m_editor == nullptr || m_grid->indexWidget(m_edited) != m_editor) {
+        return nullptr;
+    }
     return m_editor;
 }
 

@@ -30,7 +30,8 @@ public:
                               const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
-    // The open editor and its cell; null and invalid while no cell is edited.
+    // The open editor that the grid holds, and its cell; null and invalid while no cell is
+    // edited.
     QWidget* openEditor() const;
     QModelIndex editedIndex() const;
 

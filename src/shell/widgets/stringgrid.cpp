@@ -214,7 +214,9 @@ void StringGrid::applyColours() {
 void StringGrid::setUpFixedRow() {
     auto* view = new FixedRowView(this);
     view->setModel(model());
-    view->setItemDelegate(m_delegate);
+    // A delegate of its own: a view takes every commit and close its delegate announces as
+    // meant for it, and this view has no editor; the grid's editor is the grid's alone.
+    view->setItemDelegate(new GridDelegate(this));
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->setFrameShape(QFrame::NoFrame);

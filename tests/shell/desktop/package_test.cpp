@@ -1,16 +1,19 @@
 // The Debian package as a user's system would receive it: built by CPack from this build,
-// unpacked into a scratch folder, and checked file by file and by the desktop's own
-// validators.
+// unpacked into a scratch folder, and checked file by file, by Debian's package checker and by
+// the desktop's own validators; the unpacked program's window must belong to its desktop entry.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "shell/app/applicationidentity.h"
 
 namespace vs {
 namespace {
@@ -111,6 +114,54 @@ protected:
     static inline QString* root = nullptr;
 };
 
+// Debian's package checker finds no error and no warning (copyright file, changelog, manual
+// page, description). A package from an optimised build without sanitizers, as it is shipped,
+// also passes its informational, pedantic and experimental checks, hardening included; a debug
+// or sanitizer build is not hardened and may draw notes on that.
+TEST_F(PackageTest, LintianFindsNothing) {
+    const ToolRun lintian =
+        run(QStringLiteral("lintian"),
+            {QStringLiteral("--pedantic"), QStringLiteral("-I"), QStringLiteral("-E"),
+             QStringLiteral("--tag-display-limit"), QStringLiteral("0"), *deb});
+    QStringList tags;
+    for (const QString& line : lintian.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "E: package: tag ...", "W: ...", and the notes "I: ...", "P: ...", "X: ..."
+        const bool tag = line.size() > 2 && line.at(1) == QLatin1Char(':');
+        const bool fault = line.startsWith(QLatin1Char('E')) || line.startsWith(QLatin1Char('W'));
+        if (tag && (fault || VS_HARDENED)) {
+            tags << line;
+        }
+    }
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output.toStdString();
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PackageTest, CarriesACopyrightFileAChangelogAndAManualPage) {
+    QFile copyright(inRoot(QStringLiteral("usr/share/doc/verschiebung/copyright")));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")));
+    EXPECT_TRUE(text.contains(QStringLiteral("License: GPL-3+")));
+    EXPECT_TRUE(text.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+
+    const ToolRun changelog = run(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dc"), inRoot(QStringLiteral("usr/share/doc/verschiebung/changelog.gz"))});
+    EXPECT_EQ(changelog.exitCode, 0) << changelog.output.toStdString();
+    EXPECT_TRUE(
+        changelog.output.startsWith(QStringLiteral("verschiebung (%1) ").arg(field("Version"))))
+        << changelog.output.toStdString();
+
+    // man renders the page without a complaint.
+    const QString page = inRoot(QStringLiteral("usr/share/man/man1/verschiebung.1.gz"));
+    const ToolRun man =
+        run(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                    QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+    EXPECT_EQ(man.exitCode, 0) << man.output.toStdString();
+    EXPECT_FALSE(man.output.contains(QStringLiteral("warning"))) << man.output.toStdString();
+}
+
 TEST_F(PackageTest, DependsOnDebiansQtRuntime) {
     EXPECT_EQ(field("Package"), QStringLiteral("verschiebung"));
     EXPECT_EQ(field("Section"), QStringLiteral("education"));
@@ -166,6 +217,29 @@ TEST_F(PackageTest, TheDesktopEntryStartsTheProgramUnderItsGermanName) {
     EXPECT_TRUE(validate.output.trimmed().isEmpty()) << validate.output.toStdString();
 }
 
+// A desktop ties a window to its launcher by the window's class (StartupWMClass) on X11 and by
+// the desktop file name the program gives (the app id) on Wayland: the installed program's real
+// window on an X server carries the entry's class, and the program names the entry as its own.
+TEST_F(PackageTest, TheInstalledWindowBelongsToItsDesktopEntry) {
+    const QString id = appId();
+    ASSERT_FALSE(id.isEmpty());
+    const QMap<QString, QString> entry =
+        desktopEntry(inRoot(QStringLiteral("usr/share/applications/%1.desktop").arg(id)));
+    const QString startupClass = entry.value(QStringLiteral("StartupWMClass"));
+    EXPECT_FALSE(startupClass.isEmpty());
+
+    const ToolRun windowClass = run(
+        QStringLiteral("bash"),
+        {QStringLiteral(VS_WINDOWCLASS_SCRIPT), inRoot(QStringLiteral("usr/bin/verschiebung"))});
+    ASSERT_EQ(windowClass.exitCode, 0) << windowClass.output.toStdString();
+    const QStringList names = windowClass.output.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(names.size(), 2) << windowClass.output.toStdString();
+    EXPECT_EQ(names.at(1), startupClass) << "the window's class";
+
+    setUpApplicationIdentity();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), id);
+}
+
 TEST_F(PackageTest, TheMetainfoPassesAppStreamValidationAlsoAgainstTheTree) {
     const QString id = appId();
     ASSERT_FALSE(id.isEmpty());
@@ -178,18 +252,41 @@ TEST_F(PackageTest, TheMetainfoPassesAppStreamValidationAlsoAgainstTheTree) {
           QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id),
           QStringLiteral("<metadata_license>CC0-1.0</metadata_license>"),
           QStringLiteral("<project_license>GPL-3.0-or-later</project_license>"),
-          QStringLiteral("<summary xml:lang=\"de\">"), QStringLiteral("<content_rating")}) {
+          QStringLiteral("<summary xml:lang=\"de\">"), QStringLiteral("<content_rating"),
+          QStringLiteral("<url type=\"homepage\">https://"),
+          QStringLiteral("<release version=\"%1\" date=\"").arg(field("Version")),
+          QStringLiteral("<screenshot type=\"default\">")}) {
         EXPECT_TRUE(xml.contains(part)) << part.toStdString();
     }
 
     const ToolRun fileCheck = run(QStringLiteral("appstreamcli"),
-                                  {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+                                  {QStringLiteral("validate"), QStringLiteral("--pedantic"),
+                                   QStringLiteral("--no-net"), path});
     EXPECT_EQ(fileCheck.exitCode, 0) << fileCheck.output.toStdString();
     // The tree check also finds the desktop entry that the metainfo launches.
     const ToolRun treeCheck =
         run(QStringLiteral("appstreamcli"),
             {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), *root});
     EXPECT_EQ(treeCheck.exitCode, 0) << treeCheck.output.toStdString();
+}
+
+// The screenshot that the metainfo shows is the window as the build drew it, of the size the
+// metainfo gives.
+TEST_F(PackageTest, TheBuildDrewTheScreenshotThatTheMetainfoShows) {
+    const QString id = appId();
+    ASSERT_FALSE(id.isEmpty());
+    QFile file(inRoot(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(id)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(file.readAll());
+    const QImage shot(QStringLiteral(VS_SCREENSHOT));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<image type=\"source\" width=\"%1\" height=\"%2\">")
+                                 .arg(shot.width())
+                                 .arg(shot.height())))
+        << shot.width() << " x " << shot.height();
+    EXPECT_EQ(shot.size(), QSize(1032, 701));
+    // The paper's x axis, black, along row 336 of the paper, which starts 27 pixels down.
+    EXPECT_EQ(shot.pixel(100, 27 + 336) & 0xFFFFFFU, 0U);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <vector>
 
+#include "support/qtwarningrecorder.h"
 #include "widgettesthelpers.h"
 
 namespace vs {
@@ -45,6 +46,9 @@ protected:
     }
 
     QLineEdit* editor() const { return grid.viewport()->findChild<QLineEdit*>(); }
+
+    // The editor the grid holds on its current cell; editor() may still find one it has closed.
+    QWidget* heldEditor() const { return grid.indexWidget(grid.currentIndex()); }
 
     // Opens the editor of the current cell by typing, as the pupil does, and types the rest.
     void type(const QString& text) {
@@ -236,6 +240,57 @@ TEST_F(StringGridTest, EscapeDiscardsTheTypedText) {
     type(QStringLiteral("new"));
     QTest::keyClick(editor(), Qt::Key_Escape);
     EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("old"));
+}
+
+// The editor announces the end of an edit (Return, Escape, Tab, the focus going elsewhere) to
+// the views that share its delegate. Only the grid holds the editor; the header row laid over
+// scrolled rows must not be told, or Qt warns that the editor is none of its own.
+TEST_F(StringGridTest, TheEndOfAnEditReachesTheGridAlone) {
+    grid.setRowCount(40);  // rows to scroll, so that the header row is laid over them
+    grid.scrollToBottom();
+    const test::QtWarningRecorder recorder;
+    grid.setCurrentCell(39, 1);
+    type(QStringLiteral("3"));
+    QTest::keyClick(heldEditor(), Qt::Key_Return);
+    grid.setCurrentCell(38, 2);
+    type(QStringLiteral("4"));
+    QTest::keyClick(heldEditor(), Qt::Key_Escape);
+    grid.setCurrentCell(37, 3);
+    type(QStringLiteral("5"));
+    QTest::keyClick(heldEditor(), Qt::Key_Tab);
+    grid.setCurrentCell(36, 4);
+    type(QStringLiteral("6"));
+    QWidget elsewhere(grid.window());
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    elsewhere.setFocus();
+    EXPECT_TRUE(test::waitUntil([this] { return grid.Cells(4, 36) == QStringLiteral("6"); }));
+    EXPECT_EQ(recorder.warnings(), "");
+    EXPECT_EQ(grid.Cells(1, 39), QStringLiteral("3"));
+    EXPECT_EQ(grid.Cells(2, 38), QString());
+    EXPECT_EQ(grid.Cells(3, 37), QStringLiteral("5"));
+}
+
+// Removing the row under the open editor makes the grid let go of the editor; hiding it passes
+// the focus on, as a Tab would, while the editor still exists. The grid must neither store nor
+// close an editor it no longer holds, nor count it as open.
+TEST_F(StringGridTest, RemovingTheRowUnderTheEditorLetsGoOfItQuietly) {
+    grid.setCurrentCell(5, 2);
+    type(QStringLiteral("9"));
+    ASSERT_EQ(grid.editedCell(), QPoint(2, 5));
+    const test::QtWarningRecorder recorder;
+    grid.setRowCount(5);
+    EXPECT_EQ(recorder.warnings(), "");
+    EXPECT_EQ(grid.editedCell(), QPoint(-1, -1));
+    EXPECT_EQ(grid.editorText(), QString());
+    EXPECT_TRUE(readBack.empty());
+    EXPECT_EQ(grid.RowCount(), 5);
+    // The grid goes on editing as before.
+    grid.setCurrentCell(4, 2);
+    type(QStringLiteral("8"));
+    QTest::keyClick(heldEditor(), Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([this] { return grid.Cells(2, 4) == QStringLiteral("8"); }));
+    EXPECT_EQ(recorder.warnings(), "");
 }
 
 TEST_F(StringGridTest, HandlerThatRewritesTheTableDuringTheClickWins) {

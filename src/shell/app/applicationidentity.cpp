@@ -1,0 +1,21 @@
+#include "shell/app/applicationidentity.h"
+
+#include <QApplication>
+
+#include "shell/widgets/glyphs.h"
+
+namespace vs {
+
+QString applicationId() {
+    return QStringLiteral(VS_APP_ID);
+}
+
+void setUpApplicationIdentity() {
+    // Also the X11 window class, whatever name the program file has.
+    QCoreApplication::setApplicationName(QStringLiteral("verschiebung"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
+    QGuiApplication::setDesktopFileName(applicationId());
+    QApplication::setWindowIcon(applicationIcon());
+}
+
+}  // namespace vs
