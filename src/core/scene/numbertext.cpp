@@ -1,9 +1,10 @@
 #include "core/scene/numbertext.h"
 
 #include <algorithm>
-#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace vs {
@@ -102,19 +103,15 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// Decimal exponent of the first significant digit of a mantissa text, used only to tell an
-// overflow from an underflow when the conversion is out of range.
-long long roughMagnitude(std::string_view mantissa, long long exponent) {
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::string_view integerPart = mantissa.substr(0, point);
-    if (const auto first = integerPart.find_first_not_of('0'); first != std::string_view::npos) {
-        return exponent + static_cast<long long>(integerPart.size() - first) - 1;
+// The C library's conversion in the "C" locale: a decimal point whatever locale the program
+// runs in, and the same correctly rounded reading with GNU's and Emscripten's libraries (the
+// latter's C++ library has no from_chars for double).
+double readDecimal(const std::string& number) {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    if (cLocale == locale_t{}) {
+        return std::strtod(number.c_str(), nullptr);
     }
-    const std::string_view fractionPart = mantissa.substr(std::min(point + 1, mantissa.size()));
-    if (const auto first = fractionPart.find_first_not_of('0'); first != std::string_view::npos) {
-        return exponent - static_cast<long long>(first) - 1;
-    }
-    return std::numeric_limits<long long>::min();
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -140,41 +137,29 @@ double ParseNumber(std::string_view text) {
     if (digitCount == 0) {
         return 0.0;
     }
-    const std::size_t mantissaEnd = pos;
-    long long exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t e = pos + 1;
-        bool negativeExponent = false;
         if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
-            negativeExponent = text[e] == '-';
             ++e;
         }
         const std::size_t exponentEnd = skipDigits(text, e);
         if (exponentEnd > e) {
-            for (std::size_t i = e; i < exponentEnd && exponent < 100000; ++i) {
-                exponent = exponent * 10 + (text[i] - '0');
-            }
-            if (negativeExponent) {
-                exponent = -exponent;
-            }
             pos = exponentEnd;
         }
     }
 
-    // from_chars wants a point and no sign; copy the accepted part with the comma replaced.
+    // The conversion wants a point and no sign; copy the accepted part with the comma replaced.
     std::string number(text.substr(start, pos - start));
     for (char& c : number) {
         if (c == ',') {
             c = '.';
         }
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa(number.data(), mantissaEnd - start);
-        value = roughMagnitude(mantissa, exponent) > 0 ? std::numeric_limits<double>::max() : 0.0;
-    } else if (error != std::errc{}) {
-        value = 0.0;
+    // Too large a value reads as infinity and becomes the largest double; too small a one reads
+    // as 0.
+    double value = readDecimal(number);
+    if (std::isinf(value)) {
+        value = std::numeric_limits<double>::max();
     }
     return negative ? -value : value;
 }
