@@ -31,6 +31,7 @@ async function start() {
     try {
         const core = await loadCore();
         buildTableGrid(document.getElementById('SG1'), core);
+        // The running parts, for the browser tests and a developer's console.
         globalThis.verschiebung = { core, surface };
         status.hidden = true;
         root.dataset.state = 'ready';
