@@ -2,11 +2,13 @@
 // of 127.0.0.1, Debian's Chromium started headless by puppeteer-core with a fresh profile, and
 // pages that record every console error, page error, failed request and request to another
 // host, so that a test can require that none happened.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 
 function required(name) {
     const value = process.env[name];
@@ -129,4 +131,41 @@ export function boxOf(page, selector) {
             height: round(box.height),
         };
     });
+}
+
+// Serves the static folder and starts Chromium once for the test file; `withLesson` opens the
+// lesson in a new page, runs a check on it and requires that the page saw no console error,
+// uncaught error, failed request or request to another host.
+export function lessonSession() {
+    const session = { site: null, chromium: null };
+    before(async () => {
+        session.site = await serveSite();
+        session.chromium = await startBrowser();
+    });
+    after(async () => {
+        await session.chromium?.close();
+        await session.site?.stop();
+    });
+    session.withLesson = async (viewport, check, browser = session.chromium.browser) => {
+        const { page, problems } = await openPage(browser, session.site.url, viewport);
+        try {
+            const state = await loadLesson(page, session.site.url);
+            assert.equal(state, 'ready', `the lesson did not start: ${problems.join('; ')}`);
+            await check(page);
+            assert.deepEqual(problems, [], 'console errors, page errors or failed requests');
+        } finally {
+            await page.close();
+        }
+    };
+    return session;
+}
+
+// Each edge of an element's box within half a pixel of the expected one.
+export function assertBox(actual, expected, name) {
+    for (const key of Object.keys(expected)) {
+        assert.ok(
+            Math.abs(actual[key] - expected[key]) <= 0.5,
+            `${name}.${key}: ${actual[key]}, expected ${expected[key]} (${JSON.stringify(actual)})`,
+        );
+    }
 }
