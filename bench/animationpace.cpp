@@ -37,19 +37,19 @@ struct Pace {
 // Runs "Simulation" for `seconds` and counts the slider's steps and the timer's ticks.
 Pace run(vs::TFInter& window, double seconds) {
     Pace pace;
-    const QMetaObject::Connection stepped =
-        QObject::connect(window.TB1, &vs::TrackBar::changed, [&pace] { ++pace.steps; });
+    const QMetaObject::Connection stepped = QObject::connect(
+        window.control<TrackBar>("TB1"), &vs::TrackBar::changed, [&pace] { ++pace.steps; });
     const QMetaObject::Connection ticked =
-        QObject::connect(window.Timer1, &vs::IntervalTimer::timeout, [&pace] { ++pace.ticks; });
+        QObject::connect(window.Timer1(), &vs::IntervalTimer::timeout, [&pace] { ++pace.ticks; });
     QElapsedTimer clock;
-    QTest::mouseClick(window.D2, Qt::LeftButton);  // "Simulation"
+    QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton);  // "Simulation"
     clock.start();
     // A local loop: QApplication::quit() would close the window.
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
     pace.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    QTest::mouseClick(window.D2, Qt::LeftButton);  // "Stopp"
+    QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton);  // "Stopp"
     QObject::disconnect(stepped);
     QObject::disconnect(ticked);
     return pace;
@@ -59,8 +59,9 @@ void print(const char* table, const vs::TFInter& window, const Pace& pace) {
     std::printf(
         "animation pace, %s, platform %s, delay %d ms, step width %d: %d steps and %d ticks "
         "in %.2f s = %.0f steps/s\n",
-        table, qPrintable(QGuiApplication::platformName()), window.Rx1->Value(),
-        window.rx2->Value(), pace.steps, pace.ticks, pace.seconds, pace.steps / pace.seconds);
+        table, qPrintable(QGuiApplication::platformName()),
+        window.control<SpinEdit>("Rx1")->Value(), window.control<SpinEdit>("rx2")->Value(),
+        pace.steps, pace.ticks, pace.seconds, pace.steps / pace.seconds);
 }
 
 }  // namespace
@@ -75,27 +76,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "animationpace: the window was not shown\n");
         return 1;
     }
-    window.CB2->setChecked(true);  // arrows
-    window.scene().ShowGrid = false;
-    window.scene().ShowMmPaper = true;
-    window.scene().ShowAxes = true;
+    window.control<QCheckBox>("CB2")->setChecked(true);  // arrows
+    window.engine().sceneForTests().ShowGrid = false;
+    window.engine().sceneForTests().ShowMmPaper = true;
+    window.engine().sceneForTests().ShowAxes = true;
     // Eight points on an octagon around the middle of the paper.
-    const QPoint centre(window.PaintBox1->width() / 2, window.PaintBox1->height() / 2 - 60);
+    const QPoint centre(window.control<PaintBox>("PaintBox1")->width() / 2,
+                        window.control<PaintBox>("PaintBox1")->height() / 2 - 60);
     for (int k = 0; k < 8; ++k) {
         const double angle = k * 3.14159265358979 / 4;
         const QPoint offset(static_cast<int>(std::lround(150 * std::cos(angle))),
                             static_cast<int>(std::lround(-150 * std::sin(angle))));
-        QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, centre + offset);
+        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {},
+                          centre + offset);
     }
     QTest::qWait(200);
 
-    window.CB7->setChecked(false);
+    window.control<QCheckBox>("CB7")->setChecked(false);
     QTest::qWait(100);
     const Pace hidden = run(window, seconds);
-    window.CB7->setChecked(true);
+    window.control<QCheckBox>("CB7")->setChecked(true);
     QTest::qWait(100);
     const Pace shown = run(window, seconds);
-    if (!window.PaintBox1->isVisible()) {
+    if (!window.control<PaintBox>("PaintBox1")->isVisible()) {
         std::fprintf(stderr, "animationpace: the window was closed during the measurement\n");
         return 1;
     }

@@ -18,10 +18,8 @@ namespace {
 bool useBenchmarkScreen(QTemporaryFile& config) {
     using vs::bench::LargePanelHeight;
     using vs::bench::LargePanelWidth;
-    const int width =
-        LargePanelWidth + vs::TFInter::DesignedClientWidth - vs::bench::DesignedPanelWidth;
-    const int height =
-        LargePanelHeight + vs::TFInter::DesignedClientHeight - vs::bench::DesignedPanelHeight;
+    const int width = LargePanelWidth + vs::DesignedClientWidth - vs::bench::DesignedPanelWidth;
+    const int height = LargePanelHeight + vs::DesignedClientHeight - vs::bench::DesignedPanelHeight;
     if (!config.open()) {
         return false;
     }

@@ -21,6 +21,7 @@
 #include "shell/app/screenpacer.h"
 #include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
+#include "support/lessoncontrols.h"
 
 namespace vs::bench {
 namespace {
@@ -45,25 +46,26 @@ public:
         if (!QTest::qWaitForWindowExposed(&window)) {
             return;
         }
-        if (window.P12->size() != panel) {
+        if (window.control<Panel>("P12")->size() != panel) {
             window.setWindowState(Qt::WindowMaximized);
             QTest::qWait(20);
         }
-        window.CB2->setChecked(true);  // arrows
-        window.CB7->setChecked(tableShown);
-        fillScene(window.scene());
+        window.control<QCheckBox>("CB2")->setChecked(true);  // arrows
+        window.control<QCheckBox>("CB7")->setChecked(tableShown);
+        fillScene(window.engine().sceneForTests());
         QTest::qWait(20);
         for (int i = 0; i < 10; ++i) {  // fonts, texts and caches as in a running lesson
             tick();
         }
-        m_ready = window.P12->size() == panel && window.P18->isVisible() == tableShown;
+        m_ready = window.control<Panel>("P12")->size() == panel &&
+                  test::tablePart<Panel>(window, "P18")->isVisible() == tableShown;
     }
 
     bool isReady() const { return m_ready; }
 
     // Not inlined, so that a profiler can single it out (valgrind --toggle-collect=*tick*).
     [[gnu::noinline]] void tick() {
-        nextTick(window.scene());
+        nextTick(window.engine().sceneForTests());
         window.Darstellung();
         processPendingPaint();
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine/lessonengine.h"
 #include "core/lesson/lessoninterpreter.h"
 #include "core/lesson/scripterror.h"
 #include "core/scene/scene.h"
@@ -36,8 +37,7 @@ std::vector<std::string> scriptLines(std::string_view text) {
     }
 }
 
-void expectListIndexError(const vs::ScriptError& error) {
-    const std::string_view message = error.what();
+void expectListIndexError(std::string_view message) {
     require(message.starts_with("Listenindex überschreitet das Maximum ("),
             "a script error is the list-index error");
 }
@@ -69,7 +69,7 @@ void runNeuwert(vs::LessonInterpreter& interpreter, vs::Scene& scene, FuzzLesson
     try {
         interpreter.Neuwert();
     } catch (const vs::ScriptError& error) {
-        expectListIndexError(error);
+        expectListIndexError(error.what());
         failed = true;
     }
     require(host.firstCall == "stopAnimationControls", "Neuwert first stops the animation");
@@ -79,6 +79,30 @@ void runNeuwert(vs::LessonInterpreter& interpreter, vs::Scene& scene, FuzzLesson
     if (!failed) {
         checkReset(scene);
     }
+}
+
+// The same script through the whole engine, as the window runs it, with a few of the pupil's
+// actions after it: nothing may fail but a script error waiting for the error box, and the
+// engine stays consistent.
+void runEngine(const std::vector<std::string>& lines, const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string_view> script(lines.begin(), lines.end());
+    vs::LessonEngine engine(script);
+    const int width = size > 0 ? data[0] * 8 : 857;
+    engine.FormCreate({width, 672});
+    if (engine.changes().error) {
+        expectListIndexError(engine.errorMessage());
+    }
+    engine.FormShow();
+    engine.PB1MD(vs::MouseButton::Left, 400, 300);
+    engine.trackBarScrolled("TB1", 25);
+    engine.checkBoxClicked("CB7", true);
+    engine.buttonClicked("D2");
+    engine.Timer1Timer();
+    engine.resizePanel({width + 1, 500});
+    require(!engine.scene().Updating, "Updating is clear between events");
+    require(engine.scene().PointCount >= 0 && engine.scene().PointCount <= vs::MaxPoints,
+            "0 <= PointCount <= 8");
+    require(engine.timerInterval() == 0, "a resize stops the animation");
 }
 
 }  // namespace
@@ -97,11 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         interpreter.listeerstellen();
         interpreter.selectStartLesson();
     } catch (const vs::ScriptError& error) {
-        expectListIndexError(error);
+        expectListIndexError(error.what());
     }
     require(host.calls == 0, "building the title list does not touch the window");
     runNeuwert(interpreter, scene, host);
     host.box = {0, 0};
     runNeuwert(interpreter, scene, host);
+    runEngine(scene.Script, data, size);
     return 0;
 }

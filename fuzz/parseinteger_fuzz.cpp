@@ -3,10 +3,11 @@
 // "0X", and nothing else. Decimal values outside the 32-bit range and every other text read 0.
 // Also: any 32-bit number written in decimal reads back as itself, and a trailing blank
 // makes any text read 0.
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -17,68 +18,34 @@ namespace {
 
 using vs::fuzz::require;
 
-bool isDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
+// The number syntax, written as a pattern: blanks, an optional sign, then decimal digits, or
+// up to eight hexadecimal digits after "$", "x" or "0x".
+const std::regex& integerSyntax() {
+    static const std::regex syntax(
+        R"(^ *([+-]?)(?:([0-9]+)|(?:0[xX]|\$|[xX])([0-9a-fA-F]{1,8}))$)");
+    return syntax;
 }
 
-std::optional<std::uint32_t> hexValue(std::string_view digits) {
-    if (digits.empty() || digits.size() > 8) {
-        return std::nullopt;
-    }
-    std::uint32_t value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc{} || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::int32_t decimalReference(std::string_view digits, bool negative) {
-    if (digits.empty()) {
-        return 0;
-    }
-    for (const char c : digits) {
-        if (!isDecimalDigit(c)) {
-            return 0;
-        }
-    }
-    const std::string signedText = (negative ? "-" : "") + std::string(digits);
-    std::int64_t value = 0;
-    const auto [end, error] =
-        std::from_chars(signedText.data(), signedText.data() + signedText.size(), value);
-    if (error != std::errc{} || value < INT32_MIN || value > INT32_MAX) {
-        return 0;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
+// What the text means, read with the C library: 0 for anything that is not a number of the
+// syntax or lies outside 32 bits; hexadecimal digits are 32 bits of two's complement, which a
+// sign negates modulo 2^32.
 std::int32_t reference(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    const std::string_view rest = text.substr(pos);
-    std::size_t prefix = 0;
-    if (rest.starts_with("0x") || rest.starts_with("0X")) {
-        prefix = 2;
-    } else if (rest.starts_with("$") || rest.starts_with("x") || rest.starts_with("X")) {
-        prefix = 1;
-    }
-    if (prefix == 0) {
-        return decimalReference(rest, negative);
-    }
-    const std::optional<std::uint32_t> bits = hexValue(rest.substr(prefix));
-    if (!bits) {
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, integerSyntax())) {
         return 0;
     }
-    // The 32 bits are a two's complement value; a sign negates it modulo 2^32.
-    const std::uint32_t result = negative ? 0U - *bits : *bits;
+    const bool negative = parts[1].str() == "-";
+    if (parts[2].matched) {
+        std::string digits = parts[2].str();
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+        if (digits.size() > 10) {
+            return 0;  // beyond 32 bits whatever the digits
+        }
+        const long long value = std::strtoll(digits.c_str(), nullptr, 10) * (negative ? -1 : 1);
+        return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<std::int32_t>(value);
+    }
+    const auto bits = static_cast<std::uint32_t>(std::strtoul(parts[3].str().c_str(), nullptr, 16));
+    const std::uint32_t result = negative ? 0U - bits : bits;
     std::int32_t value = 0;
     std::memcpy(&value, &result, sizeof value);
     return value;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -19,50 +20,13 @@ namespace {
 
 using vs::fuzz::require;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t skipDigits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && isDigit(text[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
 // Blanks, an optional sign, digits with at most one decimal separator (at least one digit),
-// an optional exponent with at least one digit, and nothing after.
+// an optional exponent with at least one digit, and nothing after: written as a pattern, so it
+// is read independently of the parser it checks.
 bool isWholeNumber(std::string_view text) {
-    std::size_t pos = text.find_first_not_of(' ');
-    if (pos == std::string_view::npos) {
-        return false;
-    }
-    if (text[pos] == '+' || text[pos] == '-') {
-        ++pos;
-    }
-    const std::size_t integerEnd = skipDigits(text, pos);
-    std::size_t digits = integerEnd - pos;
-    pos = integerEnd;
-    if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
-        const std::size_t fractionEnd = skipDigits(text, pos + 1);
-        digits += fractionEnd - (pos + 1);
-        pos = fractionEnd;
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            ++pos;
-        }
-        const std::size_t exponentEnd = skipDigits(text, pos);
-        if (exponentEnd == pos) {
-            return false;
-        }
-        pos = exponentEnd;
-    }
-    return pos == text.size();
+    static const std::regex syntax(
+        R"(^ *[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$)");
+    return std::regex_match(text.begin(), text.end(), syntax);
 }
 
 std::string withPoints(std::string_view text) {

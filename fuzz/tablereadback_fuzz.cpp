@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/interaction/tablereadback.h"
-#include "core/interaction/tabletexts.h"
 #include "core/scene/frame.h"
 #include "core/scene/numbertext.h"
 #include "core/scene/scene.h"
 #include "core/scene/translationfigure.h"
+#include "core/table/lessontable.h"
+#include "core/table/tablereadback.h"
+#include "core/table/tabletexts.h"
 #include "fuzzcheck.h"
 
 namespace {
@@ -72,22 +73,12 @@ void checkStore(const vs::Scene& before, const vs::Scene& after,
 
 // The texts a frame writes for the read-back points, read back once more.
 void checkRoundTrip(const vs::Scene& after) {
-    const std::int32_t origin = vs::originPx(after);
-    vs::ImagePoints images{};
-    for (int k = 1; k <= after.PointCount; ++k) {
-        const auto slot = static_cast<std::size_t>(k);
-        images[slot] = vs::imageOf(after.Points[slot], after.HShift, after.VShift);
-    }
-    vs::TableTexts shown;
-    shown.refresh(after, images, origin);
-    vs::TypedCoordinates again;
-    for (int k = 1; k <= vs::MaxPoints; ++k) {
-        const vs::TableCell x = vs::typedXCell(k);
-        again.x[static_cast<std::size_t>(k)] = shown.cell(x.column, x.row);
-        again.y[static_cast<std::size_t>(k)] = shown.cell(x.column + 1, x.row);
-    }
+    vs::TableTexts texts;
+    texts.refresh(after, vs::imagesOf(after), vs::originPx(after));
+    vs::LessonTable shown;
+    shown.refresh(texts);
     vs::Scene reread = after;
-    vs::readBackTable(reread, again);
+    vs::readBackTable(reread, shown.typedCoordinates());
     require(reread.PointCount == after.PointCount, "the shown table keeps the point count");
     for (int k = 1; k <= after.PointCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);

@@ -115,11 +115,11 @@ TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     previousHandler = qInstallMessageHandler(countMessages);
-    const TickGate gate(window.Timer1);
+    const TickGate gate(window.Timer1());
     SoakDriver driver(window, seed);
     ASSERT_EQ(describe(driver.check()), "") << "before the first event";
 
-    const QSize designed(TFInter::DesignedClientWidth, TFInter::DesignedClientHeight);
+    const QSize designed(DesignedClientWidth, DesignedClientHeight);
     HeapTrend heap(events);
     QElapsedTimer clock;
     clock.start();

@@ -9,6 +9,7 @@
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 #include "support/waituntil.h"
 #include "windowchecks.h"
 
@@ -24,13 +25,16 @@ using test::waitUntil;
 SoakDriver::SoakDriver(TFInter& window, std::uint64_t seed)
     : m_window(window),
       m_random(seed),
-      m_table(*window.SG1),
-      m_tableClicks(std::make_unique<QSignalSpy>(window.SG1, &StringGrid::clicked)),
-      m_designedPanel(window.P12->size()) {
+      m_table(*test::tablePart<StringGrid>(window, "SG1")),
+      m_tableClicks(std::make_unique<QSignalSpy>(test::tablePart<StringGrid>(window, "SG1"),
+                                                 &StringGrid::clicked)),
+      m_designedPanel(window.control<Panel>("P12")->size()) {
     // The window as the lesson leaves it at the start.
-    m_model.reset(window.PaintBox1->width(), window.PaintBox1->height(), window.P12->width());
-    m_model.hShift = window.TB1->Position();
-    m_model.vShift = window.TB2->Position();
+    m_model.reset(window.control<PaintBox>("PaintBox1")->width(),
+                  window.control<PaintBox>("PaintBox1")->height(),
+                  window.control<Panel>("P12")->width());
+    m_model.hShift = window.control<TrackBar>("TB1")->Position();
+    m_model.vShift = window.control<TrackBar>("TB2")->Position();
     m_model.tally = {};
 }
 
@@ -67,7 +71,7 @@ void SoakDriver::step() {
     m_tableClicks->clear();
     m_hovered = false;
     m_panelChangeAllowed = false;
-    const QSize panelBefore = m_window.P12->size();
+    const QSize panelBefore = m_window.control<Panel>("P12")->size();
     if (m_held != Qt::NoButton) {
         heldEvent();
     } else {
@@ -125,15 +129,18 @@ void SoakDriver::replayReadBacks(int clicks) {
 }
 
 void SoakDriver::afterPanelChange(QSize panelBefore) {
-    if (m_window.P12->size() == panelBefore) {
+    if (m_window.control<Panel>("P12")->size() == panelBefore) {
         return;
     }
     if (!m_panelChangeAllowed) {
         m_unexpectedPanelChange = true;
     }
-    m_model.reset(m_window.PaintBox1->width(), m_window.PaintBox1->height(), m_window.P12->width());
+    m_model.reset(m_window.control<PaintBox>("PaintBox1")->width(),
+                  m_window.control<PaintBox>("PaintBox1")->height(),
+                  m_window.control<Panel>("P12")->width());
     note("  the drawing panel is now",
-         std::to_string(m_window.P12->width()) + " x " + std::to_string(m_window.P12->height()));
+         std::to_string(m_window.control<Panel>("P12")->width()) + " x " +
+             std::to_string(m_window.control<Panel>("P12")->height()));
 }
 
 std::string SoakDriver::report() const {
@@ -162,7 +169,8 @@ std::vector<std::string> SoakDriver::check() {
     compareWindow(m_window, m_model, mismatches);
     m_table.compare(m_model, mismatches);
     if (m_hovered) {
-        const bool hand = m_window.PaintBox1->cursor().shape() == Qt::PointingHandCursor;
+        const bool hand =
+            m_window.control<PaintBox>("PaintBox1")->cursor().shape() == Qt::PointingHandCursor;
         if (hand != m_model.isOverPoint(m_mouse.x(), m_mouse.y())) {
             mismatches.emplace_back(hand ? "hand cursor away from every point"
                                          : "no hand cursor over a point");
@@ -190,7 +198,7 @@ bool SoakDriver::clickAt(QWidget* widget, QPoint local, Qt::MouseButton button) 
 void SoakDriver::restoreDesignedSize() {
     m_table.snapshot();
     m_tableClicks->clear();
-    const QSize panelBefore = m_window.P12->size();
+    const QSize panelBefore = m_window.control<Panel>("P12")->size();
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (m_held & button) {
             releaseOnPaper(button, m_mouse);
@@ -207,17 +215,20 @@ void SoakDriver::restoreDesignedSize() {
 
 void SoakDriver::maximizeOrRestore() {
     m_panelChangeAllowed = true;
-    const QSize before = m_window.P12->size();
+    const QSize before = m_window.control<Panel>("P12")->size();
     if ((m_window.windowState() & Qt::WindowMaximized) == 0) {
         note("maximize");
         m_window.setWindowState(Qt::WindowMaximized);
-        waitUntil([&] { return m_window.P12->size() != before; }, 5000);
+        waitUntil([&] { return m_window.control<Panel>("P12")->size() != before; }, 5000);
     } else {
         note("restore");
         m_window.setWindowState(Qt::WindowNoState);
-        const QSize designed(TFInter::DesignedClientWidth, TFInter::DesignedClientHeight);
+        const QSize designed(DesignedClientWidth, DesignedClientHeight);
         waitUntil(
-            [&] { return m_window.size() == designed && m_window.P12->size() == m_designedPanel; },
+            [&] {
+                return m_window.size() == designed &&
+                       m_window.control<Panel>("P12")->size() == m_designedPanel;
+            },
             5000);
     }
 }

@@ -52,13 +52,14 @@ QPoint indicatorOf(QCheckBox* box) {
 // Near a point (the origin handle included) more often than chance would bring it, so that
 // points are grabbed, dragged and deleted; else anywhere on the visible paper.
 QPoint SoakDriver::paperTarget() {
-    const QRect paper = m_window.PaintBox1->rect();
+    const QRect paper = m_window.control<PaintBox>("PaintBox1")->rect();
     if (chance(60)) {
         const PixelPoint p = m_model.points[static_cast<std::size_t>(pick(0, m_model.count))];
         const int reach = chance(50) ? 3 : 6;  // on the point, or around its edge
         const QPoint near(p.x + m_model.xShift + pick(-reach, reach), p.y + pick(-reach, reach));
         if (paper.contains(near) &&
-            m_window.childAt(inWindow(m_window.PaintBox1, near)) == m_window.PaintBox1) {
+            m_window.childAt(inWindow(m_window.control<PaintBox>("PaintBox1"), near)) ==
+                m_window.control<PaintBox>("PaintBox1")) {
             return near;
         }
     }
@@ -67,7 +68,7 @@ QPoint SoakDriver::paperTarget() {
 
 // Also far outside the paper and the window: where a drag may take the mouse.
 QPoint SoakDriver::anywhere() {
-    const QRect paper = m_window.PaintBox1->rect();
+    const QRect paper = m_window.control<PaintBox>("PaintBox1")->rect();
     if (chance(20)) {
         return {pick(-3000, 3000), pick(-3000, 3000)};
     }
@@ -77,7 +78,7 @@ QPoint SoakDriver::anywhere() {
 // A press or release where the mouse is not yet reaches the widgets after a move there, which
 // the window system reports first; with a button held that move drags.
 void SoakDriver::reachOnPaper(QPoint onPaper) {
-    const QPoint global = m_window.PaintBox1->mapToGlobal(onPaper);
+    const QPoint global = m_window.control<PaintBox>("PaintBox1")->mapToGlobal(onPaper);
     if (global != m_lastGlobal) {
         m_model.move(onPaper.x(), onPaper.y());
     }
@@ -87,7 +88,8 @@ void SoakDriver::reachOnPaper(QPoint onPaper) {
 
 void SoakDriver::pressOnPaper(Qt::MouseButton button, QPoint onPaper) {
     note("press " + buttonName(button), "at " + at(onPaper));
-    QTest::mousePress(m_window.windowHandle(), button, {}, inWindow(m_window.PaintBox1, onPaper));
+    QTest::mousePress(m_window.windowHandle(), button, {},
+                      inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
     m_held |= button;
     m_model.press(modelButton(button), onPaper.x(), onPaper.y());
@@ -95,7 +97,8 @@ void SoakDriver::pressOnPaper(Qt::MouseButton button, QPoint onPaper) {
 
 void SoakDriver::releaseOnPaper(Qt::MouseButton button, QPoint onPaper) {
     note("release " + buttonName(button), "at " + at(onPaper));
-    QTest::mouseRelease(m_window.windowHandle(), button, {}, inWindow(m_window.PaintBox1, onPaper));
+    QTest::mouseRelease(m_window.windowHandle(), button, {},
+                        inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
     m_held &= ~Qt::MouseButtons(button);
     m_model.release();
@@ -104,7 +107,8 @@ void SoakDriver::releaseOnPaper(Qt::MouseButton button, QPoint onPaper) {
 // The window system reports no move that leaves the mouse where it is.
 void SoakDriver::moveOnPaper(QPoint onPaper) {
     note(m_held == Qt::NoButton ? "move" : "move with a button held", "to " + at(onPaper));
-    QTest::mouseMove(m_window.windowHandle(), inWindow(m_window.PaintBox1, onPaper));
+    QTest::mouseMove(m_window.windowHandle(),
+                     inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
 }
 
@@ -125,7 +129,7 @@ void SoakDriver::paperEvent() {
     } else if (kind < 85) {
         note("double click", "at " + at(target));
         QTest::mouseDClick(m_window.windowHandle(), Qt::LeftButton, {},
-                           inWindow(m_window.PaintBox1, target));
+                           inWindow(m_window.control<PaintBox>("PaintBox1"), target));
         reachOnPaper(target);
         for (int i = 0; i < 2; ++i) {
             m_model.press(StoreModel::Button::Left, target.x(), target.y());
@@ -139,10 +143,11 @@ void SoakDriver::paperEvent() {
 // The cursor follows a move that reaches the paper: a hand over any point, else the arrow.
 void SoakDriver::hover() {
     const QPoint target = paperTarget();
-    if (m_window.childAt(inWindow(m_window.PaintBox1, target)) != m_window.PaintBox1) {
+    if (m_window.childAt(inWindow(m_window.control<PaintBox>("PaintBox1"), target)) !=
+        m_window.control<PaintBox>("PaintBox1")) {
         return;
     }
-    const bool moves = m_window.PaintBox1->mapToGlobal(target) != m_lastGlobal;
+    const bool moves = m_window.control<PaintBox>("PaintBox1")->mapToGlobal(target) != m_lastGlobal;
     moveOnPaper(target);
     m_hovered = moves;
 }
@@ -187,7 +192,8 @@ void SoakDriver::sliderEvent() {
         return;
     }
     const bool vertical = chance(50);
-    TrackBar* bar = vertical ? m_window.TB2 : m_window.TB1;
+    TrackBar* bar =
+        vertical ? m_window.control<TrackBar>("TB2") : m_window.control<TrackBar>("TB1");
     const std::string name = vertical ? "TB2" : "TB1";
     const int kind = pick(0, 2);
     const QPoint from(pick(0, bar->width() - 1), bar->height() / 2);
@@ -217,7 +223,8 @@ void SoakDriver::sliderEvent() {
 
 void SoakDriver::spinButtonEvent() {
     const bool vertical = chance(50);
-    SpinButton* spin = vertical ? m_window.s15 : m_window.s13;
+    SpinButton* spin =
+        vertical ? m_window.control<SpinButton>("s15") : m_window.control<SpinButton>("s13");
     const bool up = chance(50);
     note(std::string("click the ") + (up ? "upper" : "lower") + " half of " +
          (vertical ? "s15" : "s13"));
@@ -231,7 +238,9 @@ void SoakDriver::spinButtonEvent() {
 
 void SoakDriver::speedButtonEvent() {
     const int which = pick(0, 2);
-    SpeedButton* button = which == 0 ? m_window.S10 : which == 1 ? m_window.S16 : m_window.S14;
+    SpeedButton* button = which == 0   ? m_window.control<SpeedButton>("S10")
+                          : which == 1 ? m_window.control<SpeedButton>("S16")
+                                       : m_window.control<SpeedButton>("S14");
     note(std::string("click ") + (which == 0 ? "S10" : which == 1 ? "S16" : "S14"));
     if (!clickAt(button, button->rect().center())) {
         return;
@@ -250,13 +259,13 @@ void SoakDriver::speedButtonEvent() {
 void SoakDriver::checkBoxEvent() {
     switch (pick(0, 2)) {
         case 0:
-            clickCheckBox(m_window.CB1, m_model.cb1, "CB1");
+            clickCheckBox(m_window.control<QCheckBox>("CB1"), m_model.cb1, "CB1");
             break;
         case 1:
-            clickCheckBox(m_window.CB2, m_model.cb2, "CB2");
+            clickCheckBox(m_window.control<QCheckBox>("CB2"), m_model.cb2, "CB2");
             break;
         default:
-            clickCheckBox(m_window.CB7, m_model.cb7, "CB7");
+            clickCheckBox(m_window.control<QCheckBox>("CB7"), m_model.cb7, "CB7");
             break;
     }
 }
@@ -276,7 +285,8 @@ void SoakDriver::animationEvent() {
         return;
     }
     note("click D2");
-    if (clickAt(m_window.D2, m_window.D2->rect().center())) {
+    if (clickAt(m_window.control<QPushButton>("D2"),
+                m_window.control<QPushButton>("D2")->rect().center())) {
         m_model.running = !m_model.running;
     }
 }
@@ -289,22 +299,24 @@ void SoakDriver::ticks() {
     const int count = pick(1, 12);
     note("ticks", "x" + std::to_string(count));
     for (int i = 0; i < count; ++i) {
-        Q_EMIT m_window.Timer1->timeout();
+        Q_EMIT m_window.Timer1()->timeout();
         m_model.tick();
     }
 }
 
 void SoakDriver::paceEvent() {
-    SpinEdit* edit = chance(50) ? m_window.Rx1 : m_window.rx2;
+    SpinEdit* edit =
+        chance(50) ? m_window.control<SpinEdit>("Rx1") : m_window.control<SpinEdit>("rx2");
     const Qt::Key key = chance(50) ? Qt::Key_Up : Qt::Key_Down;
     const int times = pick(1, 4);
-    note(std::string(edit == m_window.Rx1 ? "Rx1" : "rx2") + (key == Qt::Key_Up ? " up" : " down"),
+    note(std::string(edit == m_window.control<SpinEdit>("Rx1") ? "Rx1" : "rx2") +
+             (key == Qt::Key_Up ? " up" : " down"),
          "x" + std::to_string(times));
     edit->setFocus();
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(edit, key);
     }
-    m_model.stepWidth = m_window.rx2->Value();
+    m_model.stepWidth = m_window.control<SpinEdit>("rx2")->Value();
 }
 
 }  // namespace vs::soak

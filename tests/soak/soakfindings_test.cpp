@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "../shell/table/tablewindow.h"
-#include "core/interaction/tableplaces.h"
+#include "core/table/tableplaces.h"
 
 namespace vs::test {
 namespace {
@@ -24,14 +24,14 @@ TEST_F(SoakFindings, ADroppedExtraRowUnderTheEditorReadsNothingBack) {
     ASSERT_NE(editor(), nullptr);
     const QSignalSpy clicks(&grid(), &StringGrid::clicked);
 
-    const QSize before = window.P12->size();
+    const QSize before = window.control<Panel>("P12")->size();
     window.setWindowState(Qt::WindowMaximized);
     QElapsedTimer clock;
     clock.start();
-    while (window.P12->size() == before && clock.elapsed() < 5000) {
+    while (window.control<Panel>("P12")->size() == before && clock.elapsed() < 5000) {
         QTest::qWait(5);
     }
-    ASSERT_NE(window.P12->size(), before);
+    ASSERT_NE(window.control<Panel>("P12")->size(), before);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(clicks.count(), 0);

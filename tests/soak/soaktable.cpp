@@ -11,6 +11,7 @@
 #include "shell/app/tfinter.h"
 #include "shell/widgets/stringgrid.h"
 #include "soakdriver.h"
+#include "support/lessoncontrols.h"
 
 namespace vs::soak {
 namespace {
@@ -56,7 +57,8 @@ constexpr std::array<std::u16string_view, 8> Keys{u"0", u"9", u",", u".", u"-", 
 
 bool SoakDriver::tableHasFocus() const {
     const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_window.SG1 || m_window.SG1->isAncestorOf(focus));
+    return focus != nullptr && (focus == test::tablePart<StringGrid>(m_window, "SG1") ||
+                                test::tablePart<StringGrid>(m_window, "SG1")->isAncestorOf(focus));
 }
 
 // The grid or its open editor.
@@ -66,7 +68,7 @@ QWidget* SoakDriver::keyTarget() const {
 
 void SoakDriver::tableEvent() {
     if (!m_model.cb7) {
-        clickCheckBox(m_window.CB7, m_model.cb7, "CB7");
+        clickCheckBox(m_window.control<QCheckBox>("CB7"), m_model.cb7, "CB7");
         return;
     }
     const int kind = pick(0, 99);
@@ -92,7 +94,7 @@ void SoakDriver::tableEvent() {
 // The x or y cell of a point most of the time; else any cell, or anywhere on the grid: the
 // header row and the empty area beside the cells included.
 void SoakDriver::pressOnCell() {
-    StringGrid& grid = *m_window.SG1;
+    StringGrid& grid = *test::tablePart<StringGrid>(m_window, "SG1");
     QWidget* viewport = grid.viewport();
     QPoint target(pick(0, viewport->width() - 1), pick(0, viewport->height() - 1));
     if (chance(80)) {
@@ -129,7 +131,7 @@ void SoakDriver::typeKey(QChar ch) {
 // A whole new text for the current cell most of the time (the editor's text selected and
 // replaced), or a few keys into the open editor.
 void SoakDriver::typeIntoTable() {
-    if (chance(25) && m_window.SG1->editedCell().x() >= 0) {
+    if (chance(25) && test::tablePart<StringGrid>(m_window, "SG1")->editedCell().x() >= 0) {
         std::string typed;
         for (int i = pick(1, 3); i > 0; --i) {
             const int kind = pick(0, 9);
@@ -155,10 +157,10 @@ void SoakDriver::typeIntoTable() {
         QStringView(Words[static_cast<std::size_t>(pick(0, static_cast<int>(Words.size()) - 1))])
             .toString();
     note("type a new text", "\"" + word.toStdString() + "\"");
-    if (m_window.SG1->editedCell().x() < 0) {
+    if (test::tablePart<StringGrid>(m_window, "SG1")->editedCell().x() < 0) {
         QTest::keyClick(keyTarget(), Qt::Key_F2);  // opens the current cell's editor
     }
-    if (m_window.SG1->editedCell().x() < 0) {
+    if (test::tablePart<StringGrid>(m_window, "SG1")->editedCell().x() < 0) {
         return;  // the current cell takes no typing (none, or the header row)
     }
     QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);

@@ -13,6 +13,7 @@
 #include "shell/widgets/panel.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 
 namespace vs::soak {
 namespace {
@@ -43,7 +44,9 @@ std::string text(const PixelPoint& p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-void comparePoints(const Scene& scene, const StoreModel& model, Comparison& check) {
+void comparePoints(const LessonEngine& engine, const StoreModel& model, Comparison& check) {
+    const Scene& scene = engine.scene();
+    const std::int32_t xShift = engine.geometry().XShift;
     check.holds("0 <= PointCount <= 8", scene.PointCount >= 0 && scene.PointCount <= MaxPoints);
     check.same("PointCount", scene.PointCount, model.count);
     for (std::size_t slot = 0; slot < PointSlots; ++slot) {
@@ -56,41 +59,42 @@ void comparePoints(const Scene& scene, const StoreModel& model, Comparison& chec
     check.same("SelectedPoint", scene.SelectedPoint, model.selected);
     check.holds("Scale is a finite positive number", std::isfinite(scene.Scale) && scene.Scale > 0);
     check.same("Scale", scene.Scale, model.scale);
-    check.same("XShift", scene.XShift, model.xShift);
-    check.holds("XShift is a multiple of 50", scene.XShift % UnitPx == 0);
+    check.same("XShift", xShift, model.xShift);
+    check.holds("XShift is a multiple of 50", xShift % UnitPx == 0);
     check.holds("Updating is clear between events", !scene.Updating);
 }
 
 void compareControls(TFInter& window, const StoreModel& model, Comparison& check) {
-    const Scene& scene = window.scene();
-    check.same("TB1 position", window.TB1->Position(), model.hShift);
-    check.same("TB2 position", window.TB2->Position(), model.vShift);
+    const Scene& scene = window.engine().sceneForTests();
+    check.same("TB1 position", window.control<TrackBar>("TB1")->Position(), model.hShift);
+    check.same("TB2 position", window.control<TrackBar>("TB2")->Position(), model.vShift);
     check.same("HShift", scene.HShift, model.hShift);
     check.same("VShift", scene.VShift, model.vShift);
-    check.same("L7", window.L7->text().toStdString(), sliderLabel(model.hShift));
-    check.same("L8", window.L8->text().toStdString(), sliderLabel(model.vShift));
+    check.same("L7", window.control<QLabel>("L7")->text().toStdString(), sliderLabel(model.hShift));
+    check.same("L8", window.control<QLabel>("L8")->text().toStdString(), sliderLabel(model.vShift));
     check.same("Direction", scene.Direction, model.direction);
     check.same("Running", scene.Running, model.running);
     check.same("StepWidth", scene.StepWidth, model.stepWidth);
-    check.same("Timer1 interval", window.Timer1->Interval(),
-               model.running ? window.Rx1->Value() : 0);
-    check.same("D2", window.D2->text().toStdString(),
+    check.same("Timer1 interval", window.Timer1()->Interval(),
+               model.running ? window.control<SpinEdit>("Rx1")->Value() : 0);
+    check.same("D2", window.control<QPushButton>("D2")->text().toStdString(),
                std::string(model.running ? "Stopp" : "Simulation"));
     check.same("ShowGrid", scene.ShowGrid, model.showGrid);
     check.same("ShowMmPaper", scene.ShowMmPaper, model.showMmPaper);
     check.same("ShowAxes", scene.ShowAxes, model.showAxes);
-    check.same("CB1", window.CB1->isChecked(), model.cb1);
-    check.same("CB2", window.CB2->isChecked(), model.cb2);
-    check.same("CB7", window.CB7->isChecked(), model.cb7);
-    check.same("table shown", window.P18->isVisible(), model.cb7);
-    check.same("frame size", window.frameBitmap().size().width(), window.P12->width());
+    check.same("CB1", window.control<QCheckBox>("CB1")->isChecked(), model.cb1);
+    check.same("CB2", window.control<QCheckBox>("CB2")->isChecked(), model.cb2);
+    check.same("CB7", window.control<QCheckBox>("CB7")->isChecked(), model.cb7);
+    check.same("table shown", test::tablePart<Panel>(window, "P18")->isVisible(), model.cb7);
+    check.same("frame size", window.frameBitmap().size().width(),
+               window.control<Panel>("P12")->width());
 }
 
 }  // namespace
 
 void compareWindow(TFInter& window, const StoreModel& model, std::vector<std::string>& mismatches) {
     Comparison check(mismatches);
-    comparePoints(window.scene(), model, check);
+    comparePoints(window.engine(), model, check);
     compareControls(window, model, check);
 }
 

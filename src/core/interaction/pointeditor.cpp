@@ -15,8 +15,8 @@ bool within(std::int64_t a, std::int64_t b) {
 }
 
 // The mouse position as the store keeps it: without the frame's shift.
-PixelPoint stored(const Scene& scene, int x, int y) {
-    return PixelPoint{addPixels(x, -static_cast<std::int64_t>(scene.XShift)), y};
+PixelPoint stored(std::int32_t xShift, int x, int y) {
+    return PixelPoint{addPixels(x, -static_cast<std::int64_t>(xShift)), y};
 }
 
 bool isSlot(int slot) {
@@ -25,24 +25,24 @@ bool isSlot(int slot) {
 
 }  // namespace
 
-std::optional<int> PointAt(const Scene& scene, int x, int y) {
+std::optional<int> PointAt(const Scene& scene, std::int32_t xShift, int x, int y) {
     std::optional<int> hit;
     for (int slot = 0; slot <= scene.PointCount && slot < PointSlots; ++slot) {
         const PixelPoint& p = scene.Points[static_cast<std::size_t>(slot)];
-        if (within(x, static_cast<std::int64_t>(p.x) + scene.XShift) && within(y, p.y)) {
+        if (within(x, static_cast<std::int64_t>(p.x) + xShift) && within(y, p.y)) {
             hit = slot;
         }
     }
     return hit;
 }
 
-void AddPoint(Scene& scene, int limit, int x, int y) {
+void AddPoint(Scene& scene, std::int32_t xShift, int limit, int x, int y) {
     // The store has eight user slots whatever the caller asks for.
     if (scene.PointCount < 0 || scene.PointCount >= limit || scene.PointCount >= MaxPoints) {
         return;
     }
     ++scene.PointCount;
-    scene.Points[static_cast<std::size_t>(scene.PointCount)] = stored(scene, x, y);
+    scene.Points[static_cast<std::size_t>(scene.PointCount)] = stored(xShift, x, y);
 }
 
 void DeletePoint(Scene& scene, int slot) {
@@ -57,8 +57,8 @@ void DeletePoint(Scene& scene, int slot) {
     --scene.PointCount;
 }
 
-bool pressOnPaper(Scene& scene, MouseButton button, int x, int y) {
-    const std::optional<int> hit = PointAt(scene, x, y);
+bool pressOnPaper(Scene& scene, std::int32_t xShift, MouseButton button, int x, int y) {
+    const std::optional<int> hit = PointAt(scene, xShift, x, y);
     if (hit) {
         scene.SelectedPoint = *hit;
         if (button == MouseButton::Left) {
@@ -72,17 +72,17 @@ bool pressOnPaper(Scene& scene, MouseButton button, int x, int y) {
         return false;
     }
     if (button == MouseButton::Left) {
-        AddPoint(scene, MaxPoints, x, y);
+        AddPoint(scene, xShift, MaxPoints, x, y);
         return true;  // also when the point was refused: eight exist
     }
     return false;
 }
 
-bool moveOnPaper(Scene& scene, int x, int y) {
+bool moveOnPaper(Scene& scene, std::int32_t xShift, int x, int y) {
     if (!scene.Dragging || !isSlot(scene.SelectedPoint)) {
         return false;
     }
-    scene.Points[static_cast<std::size_t>(scene.SelectedPoint)] = stored(scene, x, y);
+    scene.Points[static_cast<std::size_t>(scene.SelectedPoint)] = stored(xShift, x, y);
     return true;
 }
 
@@ -90,8 +90,8 @@ void releaseOnPaper(Scene& scene) {
     scene.Dragging = false;
 }
 
-bool isOverPoint(const Scene& scene, int x, int y) {
-    return PointAt(scene, x, y).has_value();
+bool isOverPoint(const Scene& scene, std::int32_t xShift, int x, int y) {
+    return PointAt(scene, xShift, x, y).has_value();
 }
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/controls/sliderrows.h"
 #include "core/lesson/lessonhost.h"
 #include "core/lesson/scriptreader.h"
 #include "core/lesson/sliderpositions.h"
@@ -15,24 +16,9 @@ namespace {
 
 using Context = DirectiveContext;
 
-// The labels that belong to a track bar's row; the value label of TB8 shows degrees.
-struct SliderRow {
-    std::string_view trackBar;
-    std::string_view valueLabel;
-    std::string_view captionLabel;
-    std::string_view valueSuffix;
-};
-
-constexpr std::array kSliderRows{
-    SliderRow{"TB1", "L7", "L2", ""},      SliderRow{"TB2", "L8", "L3", ""},
-    SliderRow{"TB3", "L10", "L9", ""},     SliderRow{"TB4", "L12", "L11", ""},
-    SliderRow{"TB6", "L15", "L14", ""},    SliderRow{"TB7", "L18", "L17", ""},
-    SliderRow{"TB8", "tb8y", "tb8x", "°"},
-};
-
-constexpr std::array<std::string_view, 5> kRadioButtons{"r1", "R2", "R3", "R4", "R5"};
-constexpr int kRadioGroupHeight = 90;
-constexpr int kButtonRightEdge = 163;  // "#11" keeps D1's right edge here
+constexpr std::array<std::string_view, 5> RadioButtons{"r1", "R2", "R3", "R4", "R5"};
+constexpr int RadioGroupHeight = 90;
+constexpr int ButtonRightEdge = 163;  // "#11" keeps D1's right edge here
 
 // Products and differences of script numbers wrap around in 32 bits instead of overflowing.
 std::int32_t wrap(std::int64_t value) {
@@ -42,12 +28,8 @@ std::int32_t wrap(std::int64_t value) {
 // Slider arguments: maximum, minimum, tick frequency, position, caption. The minimum goes to
 // 0 first so that the new maximum is accepted whatever the old range was.
 void runSlider(Context& c, std::string_view trackBar) {
-    SliderRow row{trackBar, "", "", ""};
-    for (const SliderRow& r : kSliderRows) {
-        if (r.trackBar == trackBar) {
-            row = r;
-        }
-    }
+    const SliderRow* found = sliderRowOf(trackBar);
+    const SliderRow row = found != nullptr ? *found : SliderRow{trackBar, "", "", "", ""};
     c.host.setSliderMinimum(trackBar, 0);
     c.host.setSliderMaximum(trackBar, c.reader.NextNumber());
     c.host.setSliderMinimum(trackBar, c.reader.NextNumber());
@@ -63,7 +45,7 @@ void slider(Context& c, const Directive& d) {
     runSlider(c, d.control);
 }
 
-void sliderRows(Context& c, const Directive& d) {
+void sliderGroupOfRows(Context& c, const Directive& d) {
     const std::int32_t rows = c.reader.NextNumber();
     c.host.setHeight("P20", wrap(std::int64_t{48} * rows));
     c.host.setVisible("TB6", rows > 1);
@@ -97,7 +79,7 @@ void skipNumber(Context& c, const Directive&) {
 }
 
 void radioCaptions(Context& c) {
-    for (const std::string_view radio : kRadioButtons) {
+    for (const std::string_view radio : RadioButtons) {
         c.host.setCaption(radio, c.reader.NextLine());
     }
 }
@@ -110,7 +92,7 @@ void radioGroupWithHeight(Context& c, const Directive&) {
 
 void radioGroup(Context& c, const Directive&) {
     c.scene.Updating = true;
-    c.host.setHeight("P13", kRadioGroupHeight);
+    c.host.setHeight("P13", RadioGroupHeight);
     radioCaptions(c);
 }
 
@@ -134,7 +116,7 @@ void editFields(Context& c, const Directive&) {
 void button(Context& c, const Directive& d) {
     c.host.setCaption(d.control, c.reader.NextLine());
     const std::int32_t width = c.reader.NextNumber();
-    c.host.setLeftAndWidth(d.control, wrap(std::int64_t{kButtonRightEdge} - width), width);
+    c.host.setLeftAndWidth(d.control, wrap(std::int64_t{ButtonRightEdge} - width), width);
 }
 
 void tick(Context& c, const Directive& d) {
@@ -198,12 +180,12 @@ void noMmPaperButton(Context& c, const Directive&) {
     c.scene.ShowMmPaper = false;
 }
 
-constexpr std::array kDirectives{
+constexpr std::array Directives{
     Directive{"#H", helpContext},
     Directive{"#1", slider, "TB1"},
     Directive{"#2", slider, "TB2"},
     Directive{"#3", slider, "TB3"},
-    Directive{"#4", sliderRows, "TB4"},
+    Directive{"#4", sliderGroupOfRows, "TB4"},
     Directive{"#RX", radioGroupWithHeight},
     Directive{"#R6", caption, "R6"},
     Directive{"#13", editFields},
@@ -255,11 +237,11 @@ constexpr std::array kDirectives{
 }  // namespace
 
 std::span<const Directive> directiveTable() {
-    return kDirectives;
+    return Directives;
 }
 
 const Directive* findDirective(std::string_view line) {
-    for (const Directive& directive : kDirectives) {
+    for (const Directive& directive : Directives) {
         if (directive.name == line) {
             return &directive;
         }

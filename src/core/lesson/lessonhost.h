@@ -2,12 +2,9 @@
 
 #include <string_view>
 
-namespace vs {
+#include "core/scene/framegeometry.h"
 
-struct BoxSize {
-    int width = 0;
-    int height = 0;
-};
+namespace vs {
 
 // The window as the lesson interpreter sees it. Controls are addressed by their names
 // ("TB1", "L7", "P19", ...); a name the window does not know is ignored.

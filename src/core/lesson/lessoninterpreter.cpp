@@ -6,12 +6,11 @@
 #include "core/lesson/lessonhost.h"
 #include "core/lesson/visibilitymask.h"
 #include "core/scene/scene.h"
+#include "core/table/tableplaces.h"
 
 namespace vs {
 
 namespace {
-
-constexpr int kTableRows = 6;
 
 bool beginsWithBracket(std::string_view line) {
     return !line.empty() && line.front() == '[';
@@ -121,7 +120,7 @@ void LessonInterpreter::applyLayout(const std::string& title, std::string_view m
     m_host.setVisible("P9", false);
     applyMask(mask);
     m_scene.LastTitle = title;
-    m_host.setTableRowCount(kTableRows);
+    m_host.setTableRowCount(TableRows);
     runDirectives();
     fillDescription();
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace std::string_view_literals;
 
 // Lesson 0, "Verschiebung": title block, header, visibility mask, directives, description.
-constexpr std::array kLessonScript{
+constexpr std::array LessonScript{
     "["sv,
     "Verschiebung"sv,
     "[0"sv,
@@ -59,7 +59,7 @@ constexpr std::array kLessonScript{
 }  // namespace
 
 std::span<const std::string_view> lessonScriptLines() {
-    return kLessonScript;
+    return LessonScript;
 }
 
 }  // namespace vs

@@ -9,7 +9,7 @@ namespace vs {
 
 namespace {
 
-constexpr std::array kMaskGroups{
+constexpr std::array MaskGroups{
     MaskGroup{"P23", 1},   // TB1 slider row
     MaskGroup{"P24", 2},   // TB2 slider row
     MaskGroup{"P21", 8},   // TB3 slider row
@@ -26,7 +26,7 @@ constexpr std::array kMaskGroups{
 }  // namespace
 
 std::span<const MaskGroup> maskGroups() {
-    return kMaskGroups;
+    return MaskGroups;
 }
 
 bool maskShows(std::string_view mask, int position) {

@@ -26,7 +26,6 @@ struct Scene {
     std::int32_t SelectedPoint = 0;
     bool Dragging = false;
     double Scale = 0.0;       // smaller side of the paint box / 400; places the origin only
-    std::int32_t XShift = 0;  // multiple of 50, fixed at the start of every frame
     std::int32_t HShift = 0;  // position of the horizontal slider
     std::int32_t VShift = 0;  // position of the vertical slider
     std::int32_t StepWidth = 0;

@@ -56,14 +56,21 @@ std::string_view imageLabel(int slot) {
     return slot >= 1 && slot <= MaxPoints ? ImageLabels[static_cast<std::size_t>(slot)] : "";
 }
 
-void DrawTranslationFigure(const Frame& frame, const Scene& scene, TableRefresh* table) {
+ImagePoints imagesOf(const Scene& scene) {
     ImagePoints images{};
-    const int n = pointCount(scene);
-    for (int k = 1; k <= n; ++k) {
-        const PixelPoint p = scene.Points[static_cast<std::size_t>(k)];
-        const PixelPoint image = imageOf(p, scene.HShift, scene.VShift);
-        images[static_cast<std::size_t>(k)] = image;
-        if (frame.arrows) {
+    for (int k = 1; k <= pointCount(scene); ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        images[slot] = imageOf(scene.Points[slot], scene.HShift, scene.VShift);
+    }
+    return images;
+}
+
+void DrawTranslationFigure(const Frame& frame, const Scene& scene) {
+    const ImagePoints images = imagesOf(scene);
+    if (frame.arrows) {
+        for (int k = 1; k <= pointCount(scene); ++k) {
+            const PixelPoint p = scene.Points[static_cast<std::size_t>(k)];
+            const PixelPoint image = images[static_cast<std::size_t>(k)];
             DrawArrow(frame.canvas, addPixels(p.x, frame.XShift), p.y,
                       addPixels(image.x, frame.XShift), image.y);
         }
@@ -72,9 +79,6 @@ void DrawTranslationFigure(const Frame& frame, const Scene& scene, TableRefresh*
     DrawPointEdges(frame, scene);
     DrawImageMarks(frame, scene, images);
     DrawPointMarks(frame, scene);
-    if (table != nullptr) {
-        table->refreshTable(scene, images, frame.OriginPx);
-    }
 }
 
 void DrawPointEdges(const Frame& frame, const Scene& scene) {

@@ -18,9 +18,11 @@ std::string_view imageLabel(int slot);
 
 // The translation figure, the last layer of a frame: the images of the points, the arrows from
 // point to image while the frame's arrows are on, the blue image edges, the black point edges,
-// the green image markers and the red point markers with their labels, in this order; then
-// the coordinate table gets the points and images (`table` may be null).
-void DrawTranslationFigure(const Frame& frame, const Scene& scene, TableRefresh* table);
+// the green image markers and the red point markers with their labels, in this order.
+void DrawTranslationFigure(const Frame& frame, const Scene& scene);
+
+// The images of the first PointCount points.
+ImagePoints imagesOf(const Scene& scene);
 
 // The edges of one polygon of n points: 1-2, 2-3, ..., (n-1)-n and, from three points on, the
 // closing edge from n back to 1.

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
+#include <array>
+#include <string_view>
 
 #include "core/scene/scene.h"
 #include "shell/app/accessiblepanel.h"
@@ -19,7 +21,6 @@
 #include "shell/app/paintbox.h"
 #include "shell/app/spinbuttonkeys.h"
 #include "shell/app/tabexit.h"
-#include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
@@ -58,25 +59,24 @@ void installAccessibleFactory() {
     (void)installed;
 }
 
-void describe(QWidget* control, const QString& name, const QString& description = {}) {
-    if (!name.isEmpty()) {
-        control->setAccessibleName(name);
-    }
-    if (!description.isEmpty()) {
-        control->setAccessibleDescription(description);
-    }
-}
-
 // Check boxes that the group's lower edge cuts off cannot be seen, so Tab must not land on
 // them; they take the focus again once the group is tall enough to show them.
 class OutOfSightFocus : public QObject {
 public:
     explicit OutOfSightFocus(Panel* group) : QObject(group), m_group(group) {
         group->installEventFilter(this);
-        for (QCheckBox* box : group->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
-            box->installEventFilter(this);
-        }
+        group->setProperty(Property, QVariant::fromValue<QObject*>(this));
         update();
+    }
+
+    // The group's check boxes are built after it.
+    static void watch(QCheckBox* box) {
+        QWidget* group = box->parentWidget();
+        if (auto* self = static_cast<OutOfSightFocus*>(
+                group != nullptr ? group->property(Property).value<QObject*>() : nullptr)) {
+            box->installEventFilter(self);
+            self->update();
+        }
     }
 
 protected:
@@ -89,6 +89,8 @@ protected:
     }
 
 private:
+    static constexpr char Property[] = "outOfSightFocus";
+
     // A box counts as seen when the group shows its whole height (the wider boxes stick out
     // on the right by a few pixels, which hides nothing of their caption's start).
     void update() {
@@ -124,113 +126,108 @@ private:
     QWidget* m_control;
 };
 
-void nameSliders(TFInter& w) {
-    w.TB1->setProperty(PixelsPerUnitProperty, UnitPx);
-    w.TB2->setProperty(PixelsPerUnitProperty, UnitPx);
-    describe(w.TB1, QStringLiteral("Horizontale Verschiebung"),
-             QStringLiteral("Verschiebt das Bild nach rechts (positiv) oder nach links "
-                            "(negativ), von -8 bis 8 Einheiten. Pfeiltasten: 0,02 Einheiten, "
-                            "Bild auf und Bild ab: 0,1 Einheiten."));
-    describe(w.TB2, QStringLiteral("Vertikale Verschiebung"),
-             QStringLiteral("Verschiebt das Bild nach oben (positiv) oder nach unten "
-                            "(negativ), von -8 bis 8 Einheiten. Pfeiltasten: 0,02 Einheiten, "
-                            "Bild auf und Bild ab: 0,1 Einheiten."));
-    const QString nudge = QStringLiteral(
-        "Pfeil nach oben: 0,02 Einheiten mehr, Pfeil nach unten: 0,02 Einheiten weniger.");
-    describe(w.s13, QStringLiteral("Horizontale Verschiebung feiner einstellen"), nudge);
-    describe(w.s15, QStringLiteral("Vertikale Verschiebung feiner einstellen"), nudge);
-}
+// German names and descriptions of the controls a pupil works with; a check box or a button
+// keeps its caption as its name.
+struct ControlText {
+    std::string_view control;
+    const char16_t* name;
+    const char16_t* description;
+};
 
-void nameAnimation(TFInter& w) {
-    describe(w.Rx1, QStringLiteral("Verzögerung in Millisekunden"),
-             QStringLiteral("Pause zwischen zwei Schritten der Animation, 1 bis 50 "
-                            "Millisekunden. Pfeil nach oben und unten ändern den Wert."));
-    describe(w.rx2, QStringLiteral("Schrittweite"),
-             QStringLiteral("So viele Pixel springt der Regler bei jedem Schritt der "
-                            "Animation, 0 bis 20; 50 Pixel sind eine Einheit."));
+constexpr char16_t NudgeText[] =
+    u"Pfeil nach oben: 0,02 Einheiten mehr, Pfeil nach unten: 0,02 Einheiten weniger.";
+
+constexpr std::array ControlTexts{
+    ControlText{"TB1", u"Horizontale Verschiebung",
+                u"Verschiebt das Bild nach rechts (positiv) oder nach links (negativ), von -8 bis "
+                u"8 Einheiten. Pfeiltasten: 0,02 Einheiten, Bild auf und Bild ab: 0,1 "
+                u"Einheiten."},
+    ControlText{"TB2", u"Vertikale Verschiebung",
+                u"Verschiebt das Bild nach oben (positiv) oder nach unten (negativ), von -8 bis 8 "
+                u"Einheiten. Pfeiltasten: 0,02 Einheiten, Bild auf und Bild ab: 0,1 Einheiten."},
+    ControlText{"s13", u"Horizontale Verschiebung feiner einstellen", NudgeText},
+    ControlText{"s15", u"Vertikale Verschiebung feiner einstellen", NudgeText},
+    ControlText{"Rx1", u"Verzögerung in Millisekunden",
+                u"Pause zwischen zwei Schritten der Animation, 1 bis 50 Millisekunden. Pfeil nach "
+                u"oben und unten ändern den Wert."},
+    ControlText{"rx2", u"Schrittweite",
+                u"So viele Pixel springt der Regler bei jedem Schritt der Animation, 0 bis 20; "
+                u"50 Pixel sind eine Einheit."},
     // The button's name is its caption, "Simulation" or "Stopp", so it follows the state.
-    describe(w.D2, {},
-             QStringLiteral("Startet die Animation, die einen Verschiebungsregler hin und her "
-                            "bewegt, oder hält sie an."));
-}
+    ControlText{"D2", nullptr,
+                u"Startet die Animation, die einen Verschiebungsregler hin und her bewegt, oder "
+                u"hält sie an."},
+    ControlText{"CB1", nullptr,
+                u"Senkrechte Verschiebung: Die Animation bewegt den Regler Vertikal statt des "
+                u"Reglers Horizontal."},
+    ControlText{"CB2", nullptr, u"Zeichnet einen Pfeil von jedem Punkt zu seinem Bildpunkt."},
+    ControlText{"CB7", nullptr,
+                u"Zeigt unter der Zeichnung die Tabelle mit den Koordinaten der Punkte und "
+                u"Bildpunkte."},
+    ControlText{"S16", u"Millimeterpapier ein/aus",
+                u"Schaltet das Millimeterpapier ein oder aus; es ersetzt das Gitter."},
+    ControlText{"S10", u"Gitter ein/aus",
+                u"Schaltet das Punktgitter mit einer Einheit Abstand ein oder aus; es ersetzt das "
+                u"Millimeterpapier."},
+    ControlText{"S14", u"Koordinatenachsen ein/aus",
+                u"Schaltet die Koordinatenachsen ein oder aus."},
+    ControlText{"PaintBox1", u"Zeichenfläche",
+                u"Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte Maustaste: Punkt "
+                u"löschen. Strg+C kopiert das Bild in die Zwischenablage."},
+    ControlText{"SG1", u"Koordinatentabelle",
+                u"x und y der Punkte und Bildpunkte in Einheiten. In die gelben Zellen können die "
+                u"Koordinaten der Punkte eingegeben werden. Tab wechselt die Zelle, Strg+Tab "
+                u"verlässt die Tabelle."},
+    ControlText{"M2", u"Beschreibung", nullptr},
+};
 
-void nameSwitches(TFInter& w) {
-    // Check boxes keep their captions as names; the description says what they do.
-    describe(w.CB1, {},
-             QStringLiteral("Senkrechte Verschiebung: Die Animation bewegt den Regler "
-                            "Vertikal statt des Reglers Horizontal."));
-    describe(w.CB2, {},
-             QStringLiteral("Zeichnet einen Pfeil von jedem Punkt zu seinem Bildpunkt."));
-    describe(w.CB7, {},
-             QStringLiteral("Zeigt unter der Zeichnung die Tabelle mit den Koordinaten der "
-                            "Punkte und Bildpunkte."));
-    describe(w.S16, QStringLiteral("Millimeterpapier ein/aus"),
-             QStringLiteral("Schaltet das Millimeterpapier ein oder aus; es ersetzt das "
-                            "Gitter."));
-    describe(w.S10, QStringLiteral("Gitter ein/aus"),
-             QStringLiteral("Schaltet das Punktgitter mit einer Einheit Abstand ein oder aus; "
-                            "es ersetzt das Millimeterpapier."));
-    describe(w.S14, QStringLiteral("Koordinatenachsen ein/aus"),
-             QStringLiteral("Schaltet die Koordinatenachsen ein oder aus."));
-}
-
-void nameDrawingAndTable(TFInter& w) {
-    describe(w.PaintBox1, QStringLiteral("Zeichenfläche"),
-             QStringLiteral("Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte "
-                            "Maustaste: Punkt löschen. Strg+C kopiert das Bild in die "
-                            "Zwischenablage."));
-    describe(w.SG1, QStringLiteral("Koordinatentabelle"),
-             QStringLiteral("x und y der Punkte und Bildpunkte in Einheiten. In die gelben "
-                            "Zellen können die Koordinaten der Punkte eingegeben werden. Tab "
-                            "wechselt die Zelle, Strg+Tab verlässt die Tabelle."));
-    describe(w.M2, QStringLiteral("Beschreibung"));
-}
-
-void setUpKeyboard(TFInter& w) {
-    // The drawing takes the focus by click and by Tab (for Ctrl+C); it draws no focus frame,
-    // so its picture stays exactly as drawn.
-    w.PaintBox1->setFocusPolicy(Qt::StrongFocus);
-    new SilentFocus(w.PaintBox1);
-    // Speed and spin buttons take the focus by Tab only, so a mouse click leaves it where it
-    // was, and they show a focus frame only while they have it.
-    for (SpeedButton* button : {w.S16, w.S10, w.S14}) {
-        button->setFocusPolicy(Qt::TabFocus);
+void describe(QWidget* control, std::string_view name) {
+    for (const ControlText& text : ControlTexts) {
+        if (text.control != name) {
+            continue;
+        }
+        if (text.name != nullptr) {
+            control->setAccessibleName(QString::fromUtf16(text.name));
+        }
+        if (text.description != nullptr) {
+            control->setAccessibleDescription(QString::fromUtf16(text.description));
+        }
     }
-    for (SpinButton* spin : {w.s13, w.s15, w.Rx3, w.Rx4, w.Rx5, w.Rx6, w.Rx8}) {
+}
+
+// Keys and focus: how each kind of control takes the focus, and what helps it.
+void setUpKeyboard(QWidget* control, std::string_view name) {
+    if (auto* box = qobject_cast<PaintBox*>(control)) {
+        // The drawing takes the focus by click and by Tab (for Ctrl+C); it draws no focus
+        // frame, so its picture stays exactly as drawn.
+        box->setFocusPolicy(Qt::StrongFocus);
+        new SilentFocus(box);
+    } else if (auto* button = qobject_cast<SpeedButton*>(control)) {
+        // Speed and spin buttons take the focus by Tab only, so a mouse click leaves it where
+        // it was, and they show a focus frame only while they have it.
+        button->setFocusPolicy(Qt::TabFocus);
+    } else if (auto* spin = qobject_cast<SpinButton*>(control)) {
         spin->setFocusPolicy(Qt::TabFocus);
         new SpinButtonKeys(spin);
         new FocusFrame(spin);
+    } else if (auto* grid = qobject_cast<StringGrid*>(control)) {
+        new TabExit(grid);
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        OutOfSightFocus::watch(box);
+    } else if (auto* group = qobject_cast<Panel*>(control); group && name == "P19") {
+        new OutOfSightFocus(group);
     }
-    new TabExit(w.SG1);
-    new OutOfSightFocus(w.P19);
-
-    const QList<QWidget*> order = tabOrder(w);
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
-    // The chain is a ring that Qt enters at the first control created (a title-strip button);
-    // the pupil starts at the horizontal slider, as without the keyboard set-up.
-    w.TB1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
 
-QList<QWidget*> tabOrder(const TFInter& w) {
-    // The control column from top to bottom (the groups of other lessons included, where
-    // they would stand), then the drawing with the table below it, then the title strip.
-    return {w.TB1, w.s13, w.TB2, w.s15, w.TB3,       w.Rx3, w.TB4, w.Rx4, w.TB6, w.Rx5, w.TB7,
-            w.Rx6, w.TB8, w.Rx8, w.E1,  w.E2,        w.E3,  w.E4,  w.D1,  w.Rx1, w.rx2, w.D2,
-            w.r1,  w.R2,  w.R3,  w.R4,  w.R5,        w.R6,  w.r7,  w.CB1, w.CB2, w.CB3, w.CB4,
-            w.CB5, w.CB6, w.CB7, w.LB2, w.PaintBox1, w.SG1, w.D3,  w.S16, w.S10, w.S14};
-}
-
-void setUpAccessibility(TFInter& window) {
+void setUpControlAccess(QWidget* control, std::string_view name) {
     installAccessibleFactory();
-    nameSliders(window);
-    nameAnimation(window);
-    nameSwitches(window);
-    nameDrawingAndTable(window);
-    setUpKeyboard(window);
+    if (name == "TB1" || name == "TB2") {
+        control->setProperty(PixelsPerUnitProperty, UnitPx);
+    }
+    describe(control, name);
+    setUpKeyboard(control, name);
 }
 
 }  // namespace vs

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QList>
+#include <string_view>
 
 class QWidget;
 
 namespace vs {
 
-class TFInter;
-
-// Keyboard and screen-reader access to the lesson window, set up from outside its controls:
-// German names and descriptions, the translation sliders' values in units, the Tab order,
-// keys for the spin buttons, a way out of the table, and focus frames where a control draws
-// none. Nothing changes how a control looks while it does not have the focus.
-void setUpAccessibility(TFInter& window);
-
-// The window's controls in the order Tab visits them; hidden ones are skipped at run time.
-QList<QWidget*> tabOrder(const TFInter& window);
+// Keyboard and screen-reader access to one control of the lesson window, set up as its widget
+// is built: German names and descriptions, the translation sliders' values in units, keys for
+// the spin buttons, a way out of the table, and focus frames where a control draws none.
+// Nothing changes how a control looks while it does not have the focus.
+void setUpControlAccess(QWidget* control, std::string_view name);
 
 }  // namespace vs

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "core/scene/colour.h"
+#include "shell/widgets/qtcolour.h"
 
 namespace vs {
 
@@ -16,10 +16,6 @@ inline QFont verdana(int pixelSize, bool bold = false, bool italic = false) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
-}
-
-inline QColor qColour(Colour colour) {
-    return QColor::fromRgb(toRgb(colour));
 }
 
 }  // namespace vs

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "shell/app/accessibility.h"
 #include "shell/app/helptext.h"
 #include "shell/app/helpwindow.h"
 #include "shell/app/paintbox.h"
@@ -13,8 +12,6 @@
 namespace vs {
 
 void setUpDesktopIntegration(TFInter& window) {
-    setUpAccessibility(window);
-
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     help->setObjectName(QStringLiteral("HelpShortcut"));
     help->setContext(Qt::WindowShortcut);
@@ -26,8 +23,8 @@ void setUpDesktopIntegration(TFInter& window) {
         page->showTopic(helpTopic(window.helpContext()));
     });
 
-    new PictureCopy(window.PaintBox1, [&window] {
-        return visiblePicture(window.frameBitmap(), window.PaintBox1->size());
+    new PictureCopy(window.paintBox(), [&window] {
+        return visiblePicture(window.frameBitmap(), window.paintBox()->size());
     });
 }
 

@@ -1,10 +1,10 @@
 #include "shell/app/tfinter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,27 +13,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
-#include "core/lesson/lessoninterpreter.h"
-#include "core/scene/framecomposer.h"
+#include "core/controls/controlinventory.h"
+#include "shell/app/accessibility.h"
 #include "shell/app/appstyle.h"
 #include "shell/app/desktopintegration.h"
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
+#include "shell/app/screenpacer.h"
 #include "shell/app/windowsizekeeper.h"
 #include "shell/interaction/tableview.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
-#include "shell/widgets/panel.h"
-
-#include <QCheckBox>
 
 namespace vs {
 namespace {
 
 // Gives every widget below `root` its geometry now, top-down, although the window is not
-// shown yet: the lesson is set up from the paint box's size before the first showing.
+// shown yet: the lesson is set up from the drawing panel's size before the first showing.
 void layOutNow(QWidget* root) {
     if (QLayout* layout = root->layout()) {
         layout->activate();
@@ -43,6 +40,10 @@ void layOutNow(QWidget* root) {
             layOutNow(widget);
         }
     }
+}
+
+BoxSize boxOf(QSize size) {
+    return {size.width(), size.height()};
 }
 
 // For start-up measurements only (scripts/startup.sh): with VS_EXIT_AFTER_FIRST_FRAME set in
@@ -66,7 +67,10 @@ void exitAfterFirstFrameIfAsked() {
 TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      m_engine(script),
+      m_widgets(*this, m_engine.controls(),
+                [this](int index, QWidget* widget) { controlBuilt(index, widget); }) {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Verschiebung"));
     // The program gives the application this icon before the window exists; drawing it again
@@ -81,99 +85,137 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     setFont(verdana(12));
     resize(DesignedClientWidth, DesignedClientHeight);
     setMinimumSize(DesignedClientWidth, DesignedClientHeight);
+    m_timer = new IntervalTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer, &IntervalTimer::timeout, this,
+            [this] { act([this] { m_engine.Timer1Timer(); }); });
+    new ScreenPacer(this);
 
-    buildPanelTree(script);
-    wireEvents();
-    setUpDesktopIntegration(*this);
-    layOutNow(P5);
+    // The panel tree first: the drawing panel's size is what the lesson is set up for.
+    QWidget* drawing = m_widgets.ensure(m_engine.controls().indexOf("PaintBox1"));
+    QWidget* root = control("P5");
+    layOutNow(root);
     m_sizeKeeper = std::make_unique<WindowSizeKeeper>(
-        this, P5, QSize(DesignedClientWidth, DesignedClientHeight));
-    FormCreate();
+        this, root, QSize(DesignedClientWidth, DesignedClientHeight));
+    setUpDesktopIntegration(*this);
+
+    m_engine.FormCreate(boxOf(control("P12")->size()));
+    m_widgets.buildShowing();
+    sync();
+    // The pupil starts at the horizontal slider.
+    if (QWidget* slider = control("TB1")) {
+        slider->setFocus(Qt::OtherFocusReason);
+    }
+    (void)drawing;
 }
 
 TFInter::~TFInter() {
-    FormDestroy();
+    m_engine.FormDestroy();
 }
 
-template <typename Step>
-void TFInter::guarded(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        showErrorBox(this, QString::fromUtf8(error.what()));
+PaintBox* TFInter::paintBox() const {
+    return control<PaintBox>("PaintBox1");
+}
+
+// Typing in the open cell editor counts as the table's content from here on.
+void TFInter::beforeEngineCall() {
+    if (m_table) {
+        m_table->reportOpenEditor();
     }
 }
 
-void TFInter::FormCreate() {
-    FrameBitmap = QImage(1, 1, QImage::Format_RGB32);
-    m_interpreter = std::make_unique<LessonInterpreter>(m_scene, static_cast<LessonHost&>(*this));
-    m_scene.Updating = true;
-    m_scene.LastTitle.clear();
-    m_neuwertPanelSize = P12->size();  // the size the lesson is set up for
-    guarded([this] {
-        m_scene.Script.clear();
-        for (int i = 0; i < ListBox1->count(); ++i) {
-            m_scene.Script.push_back(ListBox1->item(i)->text().toStdString());
+// Brings everything the engine changed to the screen. Setting a widget can make Qt send
+// events that reach the engine again (a panel resized, say); their changes are taken in the
+// next round instead of in the middle of this one.
+void TFInter::sync() {
+    if (m_syncing) {
+        return;
+    }
+    m_syncing = true;
+    while (m_engine.changes().any()) {
+        const EngineChanges changes = m_engine.changes();
+        m_changedControls.assign(changes.controls.begin(), changes.controls.end());
+        applyChanges(changes);
+    }
+    m_syncing = false;
+}
+
+void TFInter::applyChanges(const EngineChanges& changes) {
+    const bool frame = changes.frame;
+    const bool clipboard = changes.clipboard;
+    const bool error = changes.error;
+    if (m_table) {
+        m_table->apply(changes);
+    }
+    if (changes.timer) {
+        m_timer->setInterval(m_engine.timerInterval());
+    }
+    if (changes.cursor) {
+        paintBox()->setCursor(m_engine.cursor() == CursorShape::Hand ? Qt::PointingHandCursor
+                                                                     : Qt::ArrowCursor);
+    }
+    m_engine.clearChanges();
+    m_applying = true;
+    for (const int index : m_changedControls) {
+        m_widgets.update(index);
+    }
+    m_applying = false;
+    chainTabOrder();
+    if (clipboard) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(m_engine.clipboardText()));
+    }
+    if (frame) {
+        renderFrame();
+        if (!m_inPaint) {
+            paintBox()->update();
         }
-        m_interpreter->listeerstellen();
-        m_interpreter->selectStartLesson();
-        m_interpreter->Neuwert();
-        Darstellung();
-        m_scene.Updating = false;
-    });
-}
-
-void TFInter::FormShow() {
-    Darstellung();
-    m_scene.Updating = false;
-}
-
-void TFInter::FormDestroy() {
-    m_scene.Script.clear();
-    m_scene.LastTitle.clear();
-    FrameBitmap = QImage();
-}
-
-void TFInter::Neuwert() {
-    m_neuwertPanelSize = P12->size();
-    guarded([this] { m_interpreter->Neuwert(); });
+    }
+    if (error) {
+        showErrorBox(this, QString::fromStdString(m_engine.errorMessage()));
+    }
 }
 
 void TFInter::Darstellung() {
-    renderFrame();
-    PaintBox1->update();
+    act([this] { m_engine.Darstellung(); });
 }
 
 void TFInter::renderFrame() {
-    const QSize panel = P12->size();
+    const QSize panel = control("P12")->size();
     // On a high-density screen the frame is drawn at the screen's resolution, two device
     // pixels per logical pixel at ratio 2; the drawing itself stays in logical pixels.
-    const int scale = std::clamp(qCeil(PaintBox1->devicePixelRatioF() - 0.01), 1, 4);
-    if ((FrameBitmap.size() != panel * scale || FrameBitmap.devicePixelRatio() != scale) &&
+    const int scale = std::clamp(qCeil(paintBox()->devicePixelRatioF() - 0.01), 1, 4);
+    if ((m_frameBitmap.size() != panel * scale || m_frameBitmap.devicePixelRatio() != scale) &&
         !panel.isEmpty()) {
-        FrameBitmap = QImage(panel * scale, QImage::Format_RGB32);
-        FrameBitmap.setDevicePixelRatio(scale);
+        m_frameBitmap = QImage(panel * scale, QImage::Format_RGB32);
+        m_frameBitmap.setDevicePixelRatio(scale);
     }
-    FrameInputs inputs;
-    inputs.W = panel.width();
-    inputs.H = panel.height();
-    inputs.PW = PaintBox1->width();
-    inputs.PH = PaintBox1->height();
-    inputs.arrows = CB2->isChecked();
-    m_canvas.begin(&FrameBitmap);
-    Darstellungx(m_canvas, m_scene, inputs, m_table.get());
+    m_canvas.begin(&m_frameBitmap);
+    m_engine.drawFrame(m_canvas);
     m_canvas.end();
     m_frameFresh = true;
 }
 
 void TFInter::paintBoxPaint() {
-    // A paint that our own Darstellung asked for only shows the frame already drawn; any other
+    // A paint that a frame of ours asked for only shows the frame already drawn; any other
     // paint (an exposure, a resize) draws a new frame first.
     if (!m_frameFresh) {
-        renderFrame();
+        m_inPaint = true;
+        act([this] { m_engine.Darstellung(); });
+        m_inPaint = false;
     }
     m_frameFresh = false;
     exitAfterFirstFrameIfAsked();
+    if (!m_tablePrebuilt) {
+        // The table is one click away: once the first frame is on the screen its widgets are
+        // built, hidden, so that "Tabelle anzeigen" shows it at once.
+        m_tablePrebuilt = true;
+        QTimer::singleShot(0, this, [this] {
+            m_applying = true;
+            m_widgets.prebuild("P18");
+            m_applying = false;
+            chainTabOrder();
+        });
+    }
 }
 
 void TFInter::showEvent(QShowEvent* event) {
@@ -182,7 +224,7 @@ void TFInter::showEvent(QShowEvent* event) {
         m_shownOnce = true;
         centreOnScreen();
         m_sizeKeeper->windowShown();
-        FormShow();
+        act([this] { m_engine.FormShow(); });
     }
 }
 
@@ -210,8 +252,11 @@ void TFInter::changeEvent(QEvent* event) {
 
 bool TFInter::eventFilter(QObject* watched, QEvent* event) {
     // Every size change of the drawing panel resets the scene.
-    if (watched == P12 && event->type() == QEvent::Resize && P12->size() != m_neuwertPanelSize) {
-        Neuwert();
+    if (event->type() == QEvent::Resize && watched == control("P12")) {
+        const BoxSize size = boxOf(static_cast<QWidget*>(watched)->size());
+        if (size != m_engine.panelSize()) {
+            act([this, size] { m_engine.resizePanel(size); });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

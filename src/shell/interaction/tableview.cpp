@@ -1,82 +1,106 @@
 #include "shell/interaction/tableview.h"
 
 #include <QAbstractItemModel>
+#include <QPainter>
 #include <QScopedValueRollback>
 
+#include "core/engine/lessonengine.h"
+#include "shell/app/appstyle.h"
 #include "shell/widgets/stringgrid.h"
 
 namespace vs {
 namespace {
 
-// The table's texts are ASCII (digits, sign, comma, letters, apostrophe), so they compare with
-// Qt's texts as Latin-1 without building a QString.
-QLatin1StringView latin1(std::string_view text) {
-    return {text.data(), static_cast<qsizetype>(text.size())};
+// Light yellow: the cells the pupil may type into.
+constexpr Colour EditableCellColour = 0xB0FFFF;
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace
 
-TableView::TableView(StringGrid& grid) : m_grid(grid) {
+TableView::TableView(StringGrid& grid, LessonEngine& engine) : m_grid(grid), m_engine(engine) {
+    m_grid.setDrawCellHandler(
+        [this](QPainter& canvas, int column, int row, const QRect& rect,
+               StringGrid::CellState /*state*/) { SG1DrawCell(canvas, column, row, rect); });
+    writeAll();
     watchGrid();
 }
 
+// What the grid stores from its editor is the pupil's typing.
 void TableView::watchGrid() {
-    const QAbstractItemModel* model = m_grid.model();
-    connect(model, &QAbstractItemModel::dataChanged, this,
+    connect(m_grid.model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 if (m_writing) {
                     return;
                 }
                 for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
                     for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-                        m_mirror.markStale(column, row);
+                        m_engine.cellEdited(column, row, m_grid.Cells(column, row).toStdString());
                     }
                 }
             });
-    // Rows made anew are empty, whatever the mirror remembers of them.
-    const auto rowsChanged = [this](const QModelIndex& /*parent*/, int first, int last) {
-        m_mirror.markRowsStale(first, last);
-    };
-    connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    const auto allChanged = [this] { m_mirror.markAllStale(); };
-    connect(model, &QAbstractItemModel::columnsInserted, this, allChanged);
-    connect(model, &QAbstractItemModel::columnsRemoved, this, allChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, allChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, allChanged);
 }
 
-void TableView::refreshTable(const Scene& scene, const ImagePoints& images, std::int32_t originPx) {
-    m_texts.refresh(scene, images, originPx);
-    m_grid.setRowCount(m_texts.rowCount());
-    markEditedCellIfOutdated();
-    const QScopedValueRollback<bool> writing(m_writing, true);
-    m_mirror.sync(m_texts, [this](int column, int row, std::string_view text) {
-        m_grid.setCells(column, row,
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    });
-}
-
-void TableView::markEditedCellIfOutdated() {
-    // Typing has not reached the cell yet; the refresh replaces it like any other text.
+void TableView::reportOpenEditor() {
     const QPoint edited = m_grid.editedCell();
-    if (edited.y() >= 1 && m_grid.editorText() != latin1(m_texts.cell(edited.x(), edited.y()))) {
-        m_mirror.markStale(edited.x(), edited.y());
+    if (edited.y() >= 1) {
+        m_engine.cellEdited(edited.x(), edited.y(), m_grid.editorText().toStdString());
     }
 }
 
-QString TableView::shownText() const {
-    QString text;
-    for (int row = 0; row < m_grid.RowCount(); ++row) {
+void TableView::writeAll() {
+    const QScopedValueRollback<bool> writing(m_writing, true);
+    m_grid.setRowCount(m_engine.table().rowCount());
+    for (int row = 0; row < m_engine.table().rowCount(); ++row) {
         for (int column = 0; column < m_grid.ColCount(); ++column) {
-            if (column > 0) {
-                text += u'\t';
-            }
-            text += m_grid.Cells(column, row);
+            write(column, row);
         }
-        text += u'\n';
     }
-    return text;
+}
+
+void TableView::apply(const EngineChanges& changes) {
+    const QScopedValueRollback<bool> writing(m_writing, true);
+    if (changes.tableRowCount) {
+        m_grid.setRowCount(m_engine.table().rowCount());
+    }
+    for (const TableCell cell : changes.cells) {
+        if (cell.row < m_grid.RowCount()) {
+            write(cell.column, cell.row);
+        }
+    }
+}
+
+void TableView::write(int column, int row) {
+    m_grid.setCells(column, row, text(m_engine.table().cell(column, row)));
+}
+
+// Paints over the grid's standard look of every data cell: white, or light yellow with bold
+// text where a coordinate may be typed, so no data cell shows the selection colour. The header
+// row keeps the standard look; the focus rectangle comes after this.
+void TableView::SG1DrawCell(QPainter& canvas, int column, int row, const QRect& rect) const {
+    if (row == 0) {
+        return;
+    }
+    const bool editable = isEditableCell(column, row);
+    const QColor brush = qColour(editable ? EditableCellColour : clWhite);
+    QFont font = canvas.font();
+    font.setBold(editable);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip);
+    canvas.fillRect(rect, brush);
+    canvas.setFont(font);
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    m_grid.Cells(column, row));
+    canvas.setPen(QPen(brush, 1));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+    canvas.restore();
 }
 
 }  // namespace vs

@@ -1,41 +1,38 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <cstdint>
+#include <QRect>
 
-#include "core/interaction/tablemirror.h"
-#include "core/interaction/tabletexts.h"
-#include "core/scene/frame.h"
+class QPainter;
 
 namespace vs {
 
+class LessonEngine;
 class StringGrid;
+struct EngineChanges;
 
-// The coordinate table as the frames see it: the last step of every frame refreshes the grid's
-// data cells (and its row count) from the points and images, also while the grid is hidden.
-// Only cells whose text changes are written; a cell changed by anything else (the pupil's
-// typing, the lesson script) and the cell whose editor is open are written again, so the grid
-// always reads as if every data cell had been emptied and filled.
-class TableView final : public QObject, public TableRefresh {
+// The coordinate table's grid as a view of the engine's table: it writes the cells whose text
+// the engine changed (and the row count), tells the engine what the pupil types, and paints
+// the cells the pupil may type into light yellow with bold text.
+class TableView final : public QObject {
 public:
-    explicit TableView(StringGrid& grid);
+    // Writes the whole table into the grid once: the grid may be built long after the start.
+    TableView(StringGrid& grid, LessonEngine& engine);
 
-    void refreshTable(const Scene& scene, const ImagePoints& images,
-                      std::int32_t originPx) override;
-
-    // The table as shown, header row included: cells separated by tabs, each row a line ended
-    // by a line break, as spreadsheets paste it.
-    QString shownText() const;
+    void apply(const EngineChanges& changes);
+    // The text in the open cell editor, typed but not yet stored, is the cell's content from
+    // now on: a refresh replaces it like any other.
+    void reportOpenEditor();
 
 private:
     void watchGrid();
-    void markEditedCellIfOutdated();
+    void writeAll();
+    void write(int column, int row);
+    void SG1DrawCell(QPainter& canvas, int column, int row, const QRect& rect) const;
 
     StringGrid& m_grid;
-    TableTexts m_texts;
-    TableMirror m_mirror;
-    bool m_writing = false;  // our own writes are no outside change
+    LessonEngine& m_engine;
+    bool m_writing = false;  // our own writes are no typing
 };
 
 }  // namespace vs

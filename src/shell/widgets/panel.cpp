@@ -2,14 +2,9 @@
 
 #include <QPainter>
 
+#include "shell/widgets/qtcolour.h"
+
 namespace vs {
-namespace {
-
-QColor toQColor(Colour colour) {
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
-}
-
-}  // namespace
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +23,7 @@ void Panel::setColour(Colour colour) {
 
 void Panel::setFontColour(Colour colour) {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour));
+    palette.setColor(QPalette::WindowText, qColour(colour));
     setPalette(palette);
 }
 
@@ -50,7 +45,7 @@ void Panel::setCaptionAlignment(Qt::Alignment alignment) {
 
 void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_colour));
+    painter.fillRect(rect(), qColour(m_colour));
     if (m_caption.isEmpty()) {
         return;
     }

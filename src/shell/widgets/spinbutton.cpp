@@ -66,7 +66,7 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
     m_pressed = half;
     m_overPressed = true;
     update();
-    m_repeat.start(kFirstRepeatMs);
+    m_repeat.start(FirstRepeatMs);
     click();
 }
 
@@ -113,7 +113,7 @@ void SpinButton::repeat() {
         m_repeat.stop();
         return;
     }
-    m_repeat.setInterval(kRepeatMs);
+    m_repeat.setInterval(RepeatMs);
     if (m_overPressed) {
         click();
     }

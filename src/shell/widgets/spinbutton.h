@@ -6,15 +6,15 @@
 namespace vs {
 
 // A small up/down button: a press on the upper half raises topClick(), on the lower half
-// bottomClick(). Held down, the click repeats after kFirstRepeatMs and then every kRepeatMs
+// bottomClick(). Held down, the click repeats after FirstRepeatMs and then every RepeatMs
 // while the mouse stays over the pressed half.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
     enum class Half { None, Top, Bottom };
 
-    static constexpr int kFirstRepeatMs = 400;
-    static constexpr int kRepeatMs = 100;
+    static constexpr int FirstRepeatMs = 400;
+    static constexpr int RepeatMs = 100;
 
     explicit SpinButton(QWidget* parent = nullptr);
 

@@ -15,9 +15,14 @@ namespace {
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
+// A scene with the shift of the frame it is shown in.
+struct ShownScene : Scene {
+    std::int32_t XShift = 0;
+};
+
 // The scene of the designed window: origin handle at (336, 336), y axis drawn at column 386.
-Scene designedScene() {
-    Scene scene;
+ShownScene designedScene() {
+    ShownScene scene;
     resetGeometry(scene, 857, 672);
     clearPoints(scene);
     scene.XShift = 50;
@@ -47,10 +52,10 @@ struct HitCase {
 class PointAtDistance : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(PointAtDistance, HitsOnlyInsideTheNineByNineSquare) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, {{100, 200}});  // drawn at (150, 200)
     const HitCase& c = GetParam();
-    const std::optional<int> hit = PointAt(scene, 150 + c.dx, 200 + c.dy);
+    const std::optional<int> hit = PointAt(scene, scene.XShift, 150 + c.dx, 200 + c.dy);
     if (c.hit) {
         EXPECT_EQ(hit, std::optional<int>(1));
     } else {
@@ -71,65 +76,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 TEST(PointAtTest, TheHighestHitSlotWins) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, {{100, 100}, {103, 100}, {300, 300}});
-    EXPECT_EQ(PointAt(scene, 152, 100), std::optional<int>(2));  // both A and B are near
-    EXPECT_EQ(PointAt(scene, 147, 100), std::optional<int>(1));  // only A
+    EXPECT_EQ(PointAt(scene, scene.XShift, 152, 100),
+              std::optional<int>(2));  // both A and B are near
+    EXPECT_EQ(PointAt(scene, scene.XShift, 147, 100), std::optional<int>(1));  // only A
     // A user point on the origin handle beats the handle.
     place(scene, {{336, 336}});
-    EXPECT_EQ(PointAt(scene, 386, 336), std::optional<int>(1));
+    EXPECT_EQ(PointAt(scene, scene.XShift, 386, 336), std::optional<int>(1));
     place(scene, {});
-    EXPECT_EQ(PointAt(scene, 386 + 4, 336 - 4), std::optional<int>(0));
+    EXPECT_EQ(PointAt(scene, scene.XShift, 386 + 4, 336 - 4), std::optional<int>(0));
 }
 
 TEST(PointAtTest, TestsOnlyTheSlotsInUseAndNeverTheImages) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, {{100, 100}});
     scene.Points[2] = PixelPoint{200, 200};  // left over beyond PointCount
     scene.HShift = 40;
-    EXPECT_EQ(PointAt(scene, 250, 200), std::nullopt);
-    EXPECT_EQ(PointAt(scene, 190, 100), std::nullopt);  // where the image A' is drawn
+    EXPECT_EQ(PointAt(scene, scene.XShift, 250, 200), std::nullopt);
+    EXPECT_EQ(PointAt(scene, scene.XShift, 190, 100), std::nullopt);  // where the image A' is drawn
 }
 
 TEST(PointAtTest, FarApartValuesNeverWrapIntoAHit) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     scene.XShift = 0;
     // In 32 bits, Int32Min - Int32Max wraps to 1.
     place(scene, {{Int32Max, Int32Max}});
-    EXPECT_EQ(PointAt(scene, Int32Min, Int32Min), std::nullopt);
+    EXPECT_EQ(PointAt(scene, scene.XShift, Int32Min, Int32Min), std::nullopt);
     // The drawn column lies beyond the 32-bit range and is still hit from nearby.
     scene.XShift = 50;
     place(scene, {{Int32Max - 48, 0}});
-    EXPECT_EQ(PointAt(scene, Int32Max, 0), std::optional<int>(1));
-    EXPECT_EQ(PointAt(scene, Int32Max - 3, 0), std::nullopt);
+    EXPECT_EQ(PointAt(scene, scene.XShift, Int32Max, 0), std::optional<int>(1));
+    EXPECT_EQ(PointAt(scene, scene.XShift, Int32Max - 3, 0), std::nullopt);
 }
 
 // --- adding and deleting ---
 
 TEST(AddPointTest, StoresTheMousePositionWithoutTheShiftInTheNextSlot) {
-    Scene scene = designedScene();
-    AddPoint(scene, MaxPoints, 150, 200);
-    AddPoint(scene, MaxPoints, -10, 900);
+    ShownScene scene = designedScene();
+    AddPoint(scene, scene.XShift, MaxPoints, 150, 200);
+    AddPoint(scene, scene.XShift, MaxPoints, -10, 900);
     EXPECT_EQ(userPoints(scene), (std::vector<PixelPoint>{{100, 200}, {-60, 900}}));
 }
 
 TEST(AddPointTest, RefusesAtTheLimitAndNeverPassesEightSlots) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     for (int i = 0; i < 3; ++i) {
-        AddPoint(scene, 2, 100 + i, 100);
+        AddPoint(scene, scene.XShift, 2, 100 + i, 100);
     }
     EXPECT_EQ(scene.PointCount, 2);
     for (int i = 0; i < 12; ++i) {
-        AddPoint(scene, 60, 100 + i, 100);
+        AddPoint(scene, scene.XShift, 60, 100 + i, 100);
     }
     EXPECT_EQ(scene.PointCount, MaxPoints);
     EXPECT_EQ(scene.Points[9], (PixelPoint{0, 0}));
 }
 
 TEST(AddPointTest, AShiftAtTheEndOfTheRangeDoesNotOverflow) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     scene.XShift = 50;
-    AddPoint(scene, MaxPoints, Int32Min, 0);
+    AddPoint(scene, scene.XShift, MaxPoints, Int32Min, 0);
     EXPECT_EQ(scene.Points[1], (PixelPoint{Int32Min, 0}));
 }
 
@@ -143,7 +149,7 @@ struct DeleteCase {
 class DeletePointCases : public ::testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeletePointCases, ClosesTheGap) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     const DeleteCase& c = GetParam();
     place(scene, c.before);
     DeletePoint(scene, c.slot);
@@ -188,7 +194,7 @@ class PressOnPaper : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PressOnPaper, ChangesTheStoreAsTheButtonAsks) {
     const PressCase& c = GetParam();
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, c.target == Target::FreePaperWithEight
                      ? eight
                      : std::vector<PixelPoint>{{100, 100}, {200, 100}, {200, 200}});
@@ -203,7 +209,7 @@ TEST_P(PressOnPaper, ChangesTheStoreAsTheButtonAsks) {
         y = 336 + 4;
     }
     const std::vector<PixelPoint> before = userPoints(scene);
-    EXPECT_EQ(pressOnPaper(scene, c.button, x, y), c.redraw);
+    EXPECT_EQ(pressOnPaper(scene, scene.XShift, c.button, x, y), c.redraw);
     EXPECT_EQ(scene.PointCount, c.countAfter);
     EXPECT_EQ(scene.Dragging, c.dragging);
     EXPECT_EQ(scene.SelectedPoint, c.selected);
@@ -236,53 +242,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 TEST(PressOnPaperTest, AddsTheMousePositionWithoutTheShift) {
-    Scene scene = designedScene();
-    EXPECT_TRUE(pressOnPaper(scene, MouseButton::Left, 500, 123));
+    ShownScene scene = designedScene();
+    EXPECT_TRUE(pressOnPaper(scene, scene.XShift, MouseButton::Left, 500, 123));
     EXPECT_EQ(scene.Points[1], (PixelPoint{450, 123}));
 }
 
 // --- dragging ---
 
 TEST(DragTest, MovesTheGrabbedSlotUnclampedUntilRelease) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, {{100, 100}, {200, 100}});
-    EXPECT_FALSE(moveOnPaper(scene, 10, 10));  // no drag yet
+    EXPECT_FALSE(moveOnPaper(scene, scene.XShift, 10, 10));  // no drag yet
     EXPECT_EQ(userPoints(scene), (std::vector<PixelPoint>{{100, 100}, {200, 100}}));
 
-    ASSERT_FALSE(pressOnPaper(scene, MouseButton::Left, 150, 100));
-    EXPECT_TRUE(moveOnPaper(scene, 300, 400));
-    EXPECT_TRUE(moveOnPaper(scene, -40, 5000));  // out of the paint box
+    ASSERT_FALSE(pressOnPaper(scene, scene.XShift, MouseButton::Left, 150, 100));
+    EXPECT_TRUE(moveOnPaper(scene, scene.XShift, 300, 400));
+    EXPECT_TRUE(moveOnPaper(scene, scene.XShift, -40, 5000));  // out of the paint box
     EXPECT_EQ(userPoints(scene), (std::vector<PixelPoint>{{-90, 5000}, {200, 100}}));
 
     releaseOnPaper(scene);
     EXPECT_FALSE(scene.Dragging);
-    EXPECT_FALSE(moveOnPaper(scene, 0, 0));
+    EXPECT_FALSE(moveOnPaper(scene, scene.XShift, 0, 0));
     EXPECT_EQ(scene.PointCount, 2);
     EXPECT_EQ(scene.Points[1], (PixelPoint{-90, 5000}));
 }
 
 TEST(DragTest, TheOriginHandleMovesAloneAndIsFoundAtItsNewPlace) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     place(scene, {{100, 100}});
-    ASSERT_FALSE(pressOnPaper(scene, MouseButton::Left, 386, 336));
-    EXPECT_TRUE(moveOnPaper(scene, 600, 50));
+    ASSERT_FALSE(pressOnPaper(scene, scene.XShift, MouseButton::Left, 386, 336));
+    EXPECT_TRUE(moveOnPaper(scene, scene.XShift, 600, 50));
     releaseOnPaper(scene);
     EXPECT_EQ(scene.Points[0], (PixelPoint{550, 50}));
     EXPECT_EQ(scene.Points[1], (PixelPoint{100, 100}));
-    EXPECT_TRUE(isOverPoint(scene, 600, 50));
-    EXPECT_FALSE(isOverPoint(scene, 386, 336));
+    EXPECT_TRUE(isOverPoint(scene, scene.XShift, 600, 50));
+    EXPECT_FALSE(isOverPoint(scene, scene.XShift, 386, 336));
     // A press at the old place now adds a point there.
-    EXPECT_TRUE(pressOnPaper(scene, MouseButton::Left, 386, 336));
+    EXPECT_TRUE(pressOnPaper(scene, scene.XShift, MouseButton::Left, 386, 336));
     EXPECT_EQ(scene.PointCount, 2);
     EXPECT_EQ(scene.Points[2], (PixelPoint{336, 336}));
 }
 
 TEST(DragTest, AStaleSelectionOutsideTheStoreIsIgnored) {
-    Scene scene = designedScene();
+    ShownScene scene = designedScene();
     scene.Dragging = true;
     for (int slot : {-1, PointSlots, Int32Max}) {
         scene.SelectedPoint = slot;
-        EXPECT_FALSE(moveOnPaper(scene, 1, 1)) << slot;
+        EXPECT_FALSE(moveOnPaper(scene, scene.XShift, 1, 1)) << slot;
     }
 }
 

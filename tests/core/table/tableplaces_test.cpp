@@ -1,10 +1,10 @@
-#include "core/interaction/tableplaces.h"
+#include "core/table/tableplaces.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/interaction/tablereadback.h"
+#include "core/table/tablereadback.h"
 
 namespace vs {
 namespace {

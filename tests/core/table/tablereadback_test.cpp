@@ -1,4 +1,4 @@
-#include "core/interaction/tablereadback.h"
+#include "core/table/tablereadback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/interaction/tabletexts.h"
+#include "core/table/tabletexts.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,7 @@
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 
 namespace vs {
 namespace {
@@ -53,7 +54,13 @@ TEST_P(AccessibleNameTest, HasItsGermanNameAndRole) {
     EXPECT_EQ(face->role(), GetParam().role);
 }
 
-#define VS_CONTROL(member) [](TFInter& w) -> QWidget* { return w.member; }
+#define VS_CONTROL(member) [](TFInter& w) -> QWidget* { return w.control(#member); }
+// The table's controls are built once the table is shown.
+#define VS_TABLE_CONTROL(member)                       \
+    [](TFInter& w) -> QWidget* {                       \
+        w.control<QCheckBox>("CB7")->setChecked(true); \
+        return w.control(#member);                     \
+    }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryVisibleControl, AccessibleNameTest,
@@ -71,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamedControl{"CB2", VS_CONTROL(CB2), "Hilfslinien", QAccessible::CheckBox},
         NamedControl{"CB7", VS_CONTROL(CB7), "Tabelle anzeigen", QAccessible::CheckBox},
         NamedControl{"PaintBox1", VS_CONTROL(PaintBox1), "Zeichenfläche", QAccessible::Canvas},
-        NamedControl{"SG1", VS_CONTROL(SG1), "Koordinatentabelle", QAccessible::Table},
-        NamedControl{"D3", VS_CONTROL(D3), "Tabelle kopieren", QAccessible::Button},
+        NamedControl{"SG1", VS_TABLE_CONTROL(SG1), "Koordinatentabelle", QAccessible::Table},
+        NamedControl{"D3", VS_TABLE_CONTROL(D3), "Tabelle kopieren", QAccessible::Button},
         NamedControl{"S16", VS_CONTROL(S16), "Millimeterpapier ein/aus", QAccessible::Button},
         NamedControl{"S10", VS_CONTROL(S10), "Gitter ein/aus", QAccessible::Button},
         NamedControl{"S14", VS_CONTROL(S14), "Koordinatenachsen ein/aus", QAccessible::Button},
@@ -88,28 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
 using AccessibilityTest = test::DesktopWindowTest;
 
 TEST_F(AccessibilityTest, EveryControlThatTabReachesHasANameAndTheWorkingOnesADescription) {
-    window.CB7->setChecked(true);
-    for (QWidget* control : tabOrder(window)) {
-        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) {
+    window.control<QCheckBox>("CB7")->setChecked(true);
+    for (const std::string_view name : tabOrder()) {
+        QWidget* control = window.control(name);
+        if (control == nullptr || !control->isVisible() || control->focusPolicy() == Qt::NoFocus) {
             continue;
         }
         const std::string id = control->objectName().toStdString();
         EXPECT_FALSE(nameOf(control).trimmed().isEmpty()) << id;
-        if (control != window.D3) {
+        if (control != test::tablePart<QPushButton>(window, "D3")) {
             EXPECT_FALSE(accessibleOf(control)->text(QAccessible::Description).isEmpty()) << id;
         }
     }
 }
 
 TEST_F(AccessibilityTest, TheAnimationButtonIsNamedByItsCaption) {
-    window.D2->click();
-    EXPECT_EQ(nameOf(window.D2), QStringLiteral("Stopp"));
-    window.D2->click();
-    EXPECT_EQ(nameOf(window.D2), QStringLiteral("Simulation"));
+    window.control<QPushButton>("D2")->click();
+    EXPECT_EQ(nameOf(window.control<QPushButton>("D2")), QStringLiteral("Stopp"));
+    window.control<QPushButton>("D2")->click();
+    EXPECT_EQ(nameOf(window.control<QPushButton>("D2")), QStringLiteral("Simulation"));
 }
 
 TEST_F(AccessibilityTest, TheSlidersValueIsTheTranslationInUnitsAndFollowsTheSlider) {
-    for (auto [bar, label] : {std::pair{window.TB1, window.L7}, std::pair{window.TB2, window.L8}}) {
+    for (auto [bar, label] :
+         {std::pair{window.control<TrackBar>("TB1"), window.control<QLabel>("L7")},
+          std::pair{window.control<TrackBar>("TB2"), window.control<QLabel>("L8")}}) {
         const std::string id = bar->objectName().toStdString();
         QAccessibleInterface* face = accessibleOf(bar);
         ASSERT_NE(face, nullptr) << id;
@@ -141,22 +151,23 @@ TEST_F(AccessibilityTest, TheSlidersValueIsTheTranslationInUnitsAndFollowsTheSli
         EXPECT_EQ(bar->Position(), 400) << id;
         EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("8")) << id;
     }
-    EXPECT_EQ(window.scene().HShift, 400);
-    EXPECT_EQ(window.scene().VShift, 400);
+    EXPECT_EQ(window.engine().sceneForTests().HShift, 400);
+    EXPECT_EQ(window.engine().sceneForTests().VShift, 400);
 }
 
 TEST_F(AccessibilityTest, TheSpinButtonsActionsNudgeTheirSliders) {
-    QAccessibleActionInterface* actions = accessibleOf(window.s13)->actionInterface();
+    QAccessibleActionInterface* actions =
+        accessibleOf(window.control<SpinButton>("s13"))->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::increaseAction());
     actions->doAction(QAccessibleActionInterface::increaseAction());
-    EXPECT_EQ(window.TB1->Position(), 2);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("0,04"));
-    accessibleOf(window.s15)
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 2);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,04"));
+    accessibleOf(window.control<SpinButton>("s15"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::decreaseAction());
-    EXPECT_EQ(window.TB2->Position(), -1);
-    EXPECT_EQ(window.L8->text(), QStringLiteral("-0,02"));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 
 namespace vs {
 namespace {
@@ -34,7 +35,7 @@ class HelpKeyTest : public test::DesktopWindowTest,
                     public ::testing::WithParamInterface<FocusPlace> {};
 
 TEST_P(HelpKeyTest, F1OpensTheLessonHelpWithoutBlockingAndEscapeClosesIt) {
-    window.CB7->setChecked(true);  // the table can take the focus too
+    window.control<QCheckBox>("CB7")->setChecked(true);  // the table can take the focus too
     focus(GetParam().control(window));
     ASSERT_EQ(helpOf(window), nullptr);
 
@@ -62,15 +63,20 @@ TEST_P(HelpKeyTest, F1OpensTheLessonHelpWithoutBlockingAndEscapeClosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromEveryPartOfTheWindow, HelpKeyTest,
-    ::testing::Values(FocusPlace{"Slider", [](TFInter& w) -> QWidget* { return w.TB1; }},
-                      FocusPlace{"Drawing", [](TFInter& w) -> QWidget* { return w.PaintBox1; }},
-                      FocusPlace{"Table", [](TFInter& w) -> QWidget* { return w.SG1; }},
-                      FocusPlace{"TitleStrip", [](TFInter& w) -> QWidget* { return w.S14; }},
-                      FocusPlace{"AnimationButton", [](TFInter& w) -> QWidget* { return w.D2; }}),
+    ::testing::Values(
+        FocusPlace{"Slider", [](TFInter& w) -> QWidget* { return w.control<TrackBar>("TB1"); }},
+        FocusPlace{"Drawing",
+                   [](TFInter& w) -> QWidget* { return w.control<PaintBox>("PaintBox1"); }},
+        FocusPlace{"Table",
+                   [](TFInter& w) -> QWidget* { return test::tablePart<StringGrid>(w, "SG1"); }},
+        FocusPlace{"TitleStrip",
+                   [](TFInter& w) -> QWidget* { return w.control<SpeedButton>("S14"); }},
+        FocusPlace{"AnimationButton",
+                   [](TFInter& w) -> QWidget* { return w.control<QPushButton>("D2"); }}),
     [](const ::testing::TestParamInfo<FocusPlace>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpWindowTest, TheLessonGoesOnWhileTheHelpIsOpenAndF1ReusesTheWindow) {
-    focus(window.TB1);
+    focus(window.control<TrackBar>("TB1"));
     type(Qt::Key_F1);
     HelpWindow* help = helpOf(window);
     ASSERT_NE(help, nullptr);
@@ -79,9 +85,9 @@ TEST_F(HelpWindowTest, TheLessonGoesOnWhileTheHelpIsOpenAndF1ReusesTheWindow) {
     // The lesson window still takes the pupil's keys.
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    focus(window.TB1);
+    focus(window.control<TrackBar>("TB1"));
     type(Qt::Key_Right);
-    EXPECT_EQ(window.TB1->Position(), 1);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
 
     type(Qt::Key_F1);
     EXPECT_EQ(window.findChildren<HelpWindow*>().size(), 1);

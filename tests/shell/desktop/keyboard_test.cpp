@@ -20,6 +20,7 @@
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 
 namespace vs {
 namespace {
@@ -50,9 +51,14 @@ protected:
     }
 
     std::vector<QWidget*> columnThenDrawingThenStrip() const {
-        return {window.TB1,       window.s13, window.TB2, window.s15, window.Rx1,
-                window.rx2,       window.D2,  window.CB1, window.CB2, window.CB7,
-                window.PaintBox1, window.S16, window.S10, window.S14, window.TB1};
+        return {window.control<TrackBar>("TB1"),       window.control<SpinButton>("s13"),
+                window.control<TrackBar>("TB2"),       window.control<SpinButton>("s15"),
+                window.control<SpinEdit>("Rx1"),       window.control<SpinEdit>("rx2"),
+                window.control<QPushButton>("D2"),     window.control<QCheckBox>("CB1"),
+                window.control<QCheckBox>("CB2"),      window.control<QCheckBox>("CB7"),
+                window.control<PaintBox>("PaintBox1"), window.control<SpeedButton>("S16"),
+                window.control<SpeedButton>("S10"),    window.control<SpeedButton>("S14"),
+                window.control<TrackBar>("TB1")};
     }
 };
 
@@ -65,36 +71,38 @@ std::vector<std::string> namesOf(const std::vector<QWidget*>& controls) {
 }
 
 TEST_F(KeyboardTest, TheHorizontalSliderHasTheFocusWhenTheWindowOpens) {
-    EXPECT_EQ(QApplication::focusWidget(), window.TB1);
+    EXPECT_EQ(QApplication::focusWidget(), window.control<TrackBar>("TB1"));
 }
 
 TEST_F(KeyboardTest, TabVisitsTheColumnTheDrawingAndTheTitleStripInTurn) {
-    focus(window.TB1);
+    focus(window.control<TrackBar>("TB1"));
     const std::vector<QWidget*> forward = columnThenDrawingThenStrip();
     EXPECT_EQ(namesOf(walk(forward, Qt::Key_Tab)), namesOf(forward));
 
-    focus(window.TB1);
+    focus(window.control<TrackBar>("TB1"));
     const std::vector<QWidget*> backward(forward.rbegin(), forward.rend());
     EXPECT_EQ(namesOf(walk(backward, Qt::Key_Backtab)), namesOf(backward));
 }
 
 TEST_F(KeyboardTest, TheShownTableFollowsTheDrawingAndCtrlTabLeavesIt) {
-    window.CB7->setChecked(true);
-    focus(window.PaintBox1);
+    window.control<QCheckBox>("CB7")->setChecked(true);
+    focus(window.control<PaintBox>("PaintBox1"));
     type(Qt::Key_Tab);
-    EXPECT_EQ(focusedOf({window.SG1}), window.SG1);
+    EXPECT_EQ(focusedOf({test::tablePart<StringGrid>(window, "SG1")}),
+              test::tablePart<StringGrid>(window, "SG1"));
 
     // Tab belongs to the table's cells; Ctrl+Tab goes on to the next control.
     type(Qt::Key_Tab);
-    EXPECT_EQ(focusedOf({window.SG1}), window.SG1);
+    EXPECT_EQ(focusedOf({test::tablePart<StringGrid>(window, "SG1")}),
+              test::tablePart<StringGrid>(window, "SG1"));
     type(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.D3);
+    EXPECT_EQ(QApplication::focusWidget(), test::tablePart<QPushButton>(window, "D3"));
     type(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.S16);
+    EXPECT_EQ(QApplication::focusWidget(), window.control<SpeedButton>("S16"));
 
-    focus(window.SG1);
+    focus(test::tablePart<StringGrid>(window, "SG1"));
     type(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.PaintBox1);
+    EXPECT_EQ(QApplication::focusWidget(), window.control<PaintBox>("PaintBox1"));
 }
 
 struct SliderKeyCase {
@@ -109,15 +117,17 @@ class SliderKeyTest : public KeyboardTest, public ::testing::WithParamInterface<
 
 TEST_P(SliderKeyTest, KeysMoveTheSliderAndItsLabelFollows) {
     const SliderKeyCase& step = GetParam();
-    for (auto [bar, label] : {std::pair{window.TB1, window.L7}, std::pair{window.TB2, window.L8}}) {
+    for (auto [bar, label] :
+         {std::pair{window.control<TrackBar>("TB1"), window.control<QLabel>("L7")},
+          std::pair{window.control<TrackBar>("TB2"), window.control<QLabel>("L8")}}) {
         bar->setPosition(step.start);
         focus(bar);
         type(step.key);
         EXPECT_EQ(bar->Position(), step.expected) << bar->objectName().toStdString();
         EXPECT_EQ(label->text(), QString::fromUtf8(step.label)) << bar->objectName().toStdString();
     }
-    EXPECT_EQ(window.scene().HShift, step.expected);
-    EXPECT_EQ(window.scene().VShift, step.expected);
+    EXPECT_EQ(window.engine().sceneForTests().HShift, step.expected);
+    EXPECT_EQ(window.engine().sceneForTests().VShift, step.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,47 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(KeyboardTest, ArrowKeysOnASpinButtonNudgeItsSliderLikeAClick) {
-    window.TB2->setPosition(399);
-    focus(window.s15);
+    window.control<TrackBar>("TB2")->setPosition(399);
+    focus(window.control<SpinButton>("s15"));
     type(Qt::Key_Up);
-    EXPECT_EQ(window.TB2->Position(), 400);
-    EXPECT_EQ(window.L8->text(), QStringLiteral("8"));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 400);
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("8"));
     type(Qt::Key_Up);  // at the end nothing happens
-    EXPECT_EQ(window.TB2->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 400);
     type(Qt::Key_Down);
     type(Qt::Key_Down);
-    EXPECT_EQ(window.TB2->Position(), 398);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 398);
 
-    focus(window.s13);
+    focus(window.control<SpinButton>("s13"));
     type(Qt::Key_Down);
-    EXPECT_EQ(window.TB1->Position(), -1);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("-0,02"));
-    EXPECT_EQ(window.s13->pressedHalf(), SpinButton::Half::None);  // let go again
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), -1);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("-0,02"));
+    EXPECT_EQ(window.control<SpinButton>("s13")->pressedHalf(),
+              SpinButton::Half::None);  // let go again
 }
 
 TEST_F(KeyboardTest, SpaceStartsAndStopsTheAnimationAndWorksTheSwitches) {
-    focus(window.D2);
+    focus(window.control<QPushButton>("D2"));
     type(Qt::Key_Space);
-    EXPECT_EQ(window.D2->text(), QStringLiteral("Stopp"));
-    EXPECT_TRUE(window.scene().Running);
+    EXPECT_EQ(window.control<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+    EXPECT_TRUE(window.engine().sceneForTests().Running);
     type(Qt::Key_Space);
-    EXPECT_EQ(window.D2->text(), QStringLiteral("Simulation"));
-    EXPECT_FALSE(window.scene().Running);
+    EXPECT_EQ(window.control<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
+    EXPECT_FALSE(window.engine().sceneForTests().Running);
 
-    ASSERT_TRUE(window.scene().ShowAxes);
-    focus(window.S14);
+    ASSERT_TRUE(window.engine().sceneForTests().ShowAxes);
+    focus(window.control<SpeedButton>("S14"));
     type(Qt::Key_Space);
-    EXPECT_FALSE(window.scene().ShowAxes);
+    EXPECT_FALSE(window.engine().sceneForTests().ShowAxes);
 
-    focus(window.CB1);
+    focus(window.control<QCheckBox>("CB1"));
     type(Qt::Key_Space);
-    EXPECT_TRUE(window.CB1->isChecked());
+    EXPECT_TRUE(window.control<QCheckBox>("CB1")->isChecked());
 }
 
 TEST_F(KeyboardTest, SpinAndSpeedButtonsShowTheirFocusOnlyWhileTheyHaveIt) {
     // The style draws focus frames after a focus change by keyboard, so Tab moves it here.
-    for (auto [before, control] : {std::pair<QWidget*, QWidget*>{window.TB1, window.s13},
-                                   std::pair<QWidget*, QWidget*>{window.PaintBox1, window.S16}}) {
+    for (auto [before, control] :
+         {std::pair<QWidget*, QWidget*>{window.control<TrackBar>("TB1"),
+                                        window.control<SpinButton>("s13")},
+          std::pair<QWidget*, QWidget*>{window.control<PaintBox>("PaintBox1"),
+                                        window.control<SpeedButton>("S16")}}) {
         focus(before);
         const QImage atRest = control->grab().toImage();
         type(Qt::Key_Tab);
@@ -186,66 +200,71 @@ TEST_F(KeyboardTest, SpinAndSpeedButtonsShowTheirFocusOnlyWhileTheyHaveIt) {
 
 TEST_F(KeyboardTest, SpeedButtonsLookAsBeforeWhileTheyDoNotHaveTheFocus) {
     // The same button as the window's, untouched: it never takes the focus.
-    SpeedButton plain(window.S14->parentWidget());
-    plain.setGeometry(window.S14->geometry());
+    SpeedButton plain(window.control<SpeedButton>("S14")->parentWidget());
+    plain.setGeometry(window.control<SpeedButton>("S14")->geometry());
     plain.setGlyph(axesGlyph());
     plain.show();
     plain.lower();
-    focus(window.TB1);
-    EXPECT_EQ(window.S14->grab().toImage(), plain.grab().toImage());
+    focus(window.control<TrackBar>("TB1"));
+    EXPECT_EQ(window.control<SpeedButton>("S14")->grab().toImage(), plain.grab().toImage());
 }
 
 TEST_F(KeyboardTest, TheDrawingTakesTheFocusWithoutDrawingAFrame) {
-    focus(window.TB1);
-    const QImage shown = window.PaintBox1->grab().toImage();
+    focus(window.control<TrackBar>("TB1"));
+    const QImage shown = window.control<PaintBox>("PaintBox1")->grab().toImage();
     QCoreApplication::processEvents();
     // Any frame drawn from here on would differ: the axes are switched without a redraw.
     const QImage before = window.frameBitmap().copy();
-    window.scene().ShowAxes = !window.scene().ShowAxes;
+    window.engine().sceneForTests().ShowAxes = !window.engine().sceneForTests().ShowAxes;
 
-    QTest::mouseClick(window.PaintBox1, Qt::MiddleButton, {}, QPoint(700, 600));
+    QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::MiddleButton, {},
+                      QPoint(700, 600));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.PaintBox1->hasFocus());  // a click focuses it
+    EXPECT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());  // a click focuses it
     EXPECT_EQ(window.frameBitmap(), before);
     type(Qt::Key_Tab);  // out to the title strip, and back in by Tab
-    EXPECT_EQ(QApplication::focusWidget(), window.S16);
+    EXPECT_EQ(QApplication::focusWidget(), window.control<SpeedButton>("S16"));
     type(Qt::Key_Backtab);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.PaintBox1->hasFocus());
+    EXPECT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());
     EXPECT_EQ(window.frameBitmap(), before);
 
-    window.scene().ShowAxes = !window.scene().ShowAxes;
-    EXPECT_EQ(window.PaintBox1->grab().toImage(), shown);  // no focus frame either
+    window.engine().sceneForTests().ShowAxes = !window.engine().sceneForTests().ShowAxes;
+    EXPECT_EQ(window.control<PaintBox>("PaintBox1")->grab().toImage(),
+              shown);  // no focus frame either
 }
 
 TEST_F(KeyboardTest, AClickOnTheDrawingWhileTypingInTheTableReadsNothingBack) {
-    window.CB7->setChecked(true);
-    focus(window.SG1);
-    window.SG1->setCurrentCell(1, 1);
+    window.control<QCheckBox>("CB7")->setChecked(true);
+    focus(test::tablePart<StringGrid>(window, "SG1"));
+    test::tablePart<StringGrid>(window, "SG1")->setCurrentCell(1, 1);
     type(Qt::Key_2);  // opens the editor of A's x cell
-    ASSERT_NE(QApplication::focusWidget(), window.SG1);
-    ASSERT_TRUE(window.SG1->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_NE(QApplication::focusWidget(), test::tablePart<StringGrid>(window, "SG1"));
+    ASSERT_TRUE(
+        test::tablePart<StringGrid>(window, "SG1")->isAncestorOf(QApplication::focusWidget()));
 
     // A right click on free paper does nothing in the lesson; it only takes the focus.
-    QTest::mouseClick(window.PaintBox1, Qt::RightButton, {}, QPoint(600, 100));
-    EXPECT_TRUE(window.PaintBox1->hasFocus());
-    EXPECT_EQ(window.scene().PointCount, 0);
+    QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::RightButton, {}, QPoint(600, 100));
+    EXPECT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());
+    EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
 }
 
 TEST_F(KeyboardTest, CheckBoxesCutOffByTheirGroupAreSkipped) {
     // After the lesson's set-up the group shows two of its six check boxes.
-    for (QCheckBox* hidden : {window.CB3, window.CB4, window.CB5, window.CB6}) {
+    for (QCheckBox* hidden : {window.control<QCheckBox>("CB3"), window.control<QCheckBox>("CB4"),
+                              window.control<QCheckBox>("CB5"), window.control<QCheckBox>("CB6")}) {
         EXPECT_EQ(hidden->focusPolicy(), Qt::NoFocus) << hidden->objectName().toStdString();
     }
-    focus(window.CB2);
+    focus(window.control<QCheckBox>("CB2"));
     type(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.CB7);
+    EXPECT_EQ(QApplication::focusWidget(), window.control<QCheckBox>("CB7"));
 
     // At the group's designed height the third box comes into sight, the others stay cut off.
-    window.P19->setFixedHeight(63);
-    ASSERT_TRUE(waitUntil([this] { return window.P19->height() == 63; }));
-    EXPECT_EQ(window.CB3->focusPolicy(), Qt::StrongFocus);
-    for (QCheckBox* hidden : {window.CB4, window.CB5, window.CB6}) {
+    window.control<Panel>("P19")->setFixedHeight(63);
+    ASSERT_TRUE(waitUntil([this] { return window.control<Panel>("P19")->height() == 63; }));
+    EXPECT_EQ(window.control<QCheckBox>("CB3")->focusPolicy(), Qt::StrongFocus);
+    for (QCheckBox* hidden : {window.control<QCheckBox>("CB4"), window.control<QCheckBox>("CB5"),
+                              window.control<QCheckBox>("CB6")}) {
         EXPECT_EQ(hidden->focusPolicy(), Qt::NoFocus) << hidden->objectName().toStdString();
     }
 }

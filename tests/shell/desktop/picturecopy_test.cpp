@@ -24,9 +24,9 @@ protected:
         QGuiApplication::clipboard()->clear();
         // A figure with its image, so the picture is more than paper.
         for (const QPoint p : {QPoint(300, 200), QPoint(450, 260), QPoint(350, 400)}) {
-            QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, p);
+            QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, p);
         }
-        window.TB1->setPosition(60);
+        window.control<TrackBar>("TB1")->setPosition(60);
     }
 
     static QImage clipboardImage() {
@@ -36,14 +36,14 @@ protected:
     // The frame bitmap's part that the paint box shows.
     QImage shownPart() const {
         return window.frameBitmap()
-            .copy(QRect(QPoint(0, 0), window.PaintBox1->size()))
+            .copy(QRect(QPoint(0, 0), window.control<PaintBox>("PaintBox1")->size()))
             .convertToFormat(QImage::Format_RGB32);
     }
 };
 
 TEST_F(PictureCopyTest, CtrlCOnTheDrawingCopiesThePictureItShows) {
-    ASSERT_EQ(window.scene().PointCount, 3);
-    focus(window.PaintBox1);
+    ASSERT_EQ(window.engine().sceneForTests().PointCount, 3);
+    focus(window.control<PaintBox>("PaintBox1"));
     type(Qt::Key_C, Qt::ControlModifier);
     const QImage copied = clipboardImage();
     ASSERT_EQ(copied.size(), QSize(857, 672));
@@ -51,11 +51,13 @@ TEST_F(PictureCopyTest, CtrlCOnTheDrawingCopiesThePictureItShows) {
 }
 
 TEST_F(PictureCopyTest, WithTheTableShownThePartBehindTheTableIsLeftOut) {
-    window.CB7->setChecked(true);
-    ASSERT_TRUE(waitUntil([this] { return window.PaintBox1->height() == 672 - 118; }));
+    window.control<QCheckBox>("CB7")->setChecked(true);
+    ASSERT_TRUE(
+        waitUntil([this] { return window.control<PaintBox>("PaintBox1")->height() == 672 - 118; }));
     QApplication::processEvents();
-    QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, QPoint(500, 150));  // and focus
-    ASSERT_TRUE(window.PaintBox1->hasFocus());
+    QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {},
+                      QPoint(500, 150));  // and focus
+    ASSERT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());
     type(Qt::Key_C, Qt::ControlModifier);
     const QImage copied = clipboardImage();
     ASSERT_EQ(copied.size(), QSize(857, 554));
@@ -65,7 +67,7 @@ TEST_F(PictureCopyTest, WithTheTableShownThePartBehindTheTableIsLeftOut) {
 
 TEST_F(PictureCopyTest, CtrlCElsewhereLeavesTheClipboardAlone) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Arbeitsblatt"));
-    focus(window.TB1);
+    focus(window.control<TrackBar>("TB1"));
     type(Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Arbeitsblatt"));

@@ -32,7 +32,7 @@ protected:
         image = QImage(w, h, QImage::Format_RGB32);
         image.fill(Qt::magenta);
         canvas.begin(&image);
-        Darstellungx(canvas, scene, FrameInputs{w, h, w, h, arrows}, nullptr);
+        Darstellungx(canvas, scene, frameGeometry(scene, {w, h}, {w, h}), arrows);
         canvas.end();
     }
 

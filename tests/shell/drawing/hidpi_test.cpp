@@ -70,8 +70,8 @@ TEST(HiDpiCanvas, StraightLinesAndBoxesAreTheRatioOnePixelsDoubled) {
         canvas.begin(&image);
         Scene scene;
         resetGeometry(scene, 120, 90);
-        Darstellungx(canvas, scene, FrameInputs{120, 90, 120, 80, false}, nullptr);
-        Frame frame{canvas, 120, 90, 120, 80, 45, 0, false};
+        Darstellungx(canvas, scene, frameGeometry(scene, {120, 90}, {120, 80}), false);
+        Frame frame{{120, 90, 120, 80, 45, 0}, canvas, false};
         DrawGrid(frame);  // dotted
         DrawMmPaper(frame);
         canvas.setPenColour(clRed);
@@ -172,10 +172,10 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.CB7->setChecked(false);
-        window.scene().ShowGrid = false;
-        window.scene().ShowMmPaper = false;
-        window.scene().ShowAxes = true;
+        window.control<QCheckBox>("CB7")->setChecked(false);
+        window.engine().sceneForTests().ShowGrid = false;
+        window.engine().sceneForTests().ShowMmPaper = false;
+        window.engine().sceneForTests().ShowAxes = true;
         window.Darstellung();
         QTest::qWait(20);
     }
@@ -188,7 +188,7 @@ protected:
 // device rows 672 and 673.
 TEST_F(HiDpiWindowTest, TheFrameBitmapHoldsTheAxesAtTheirDeviceColumnsAndRows) {
     const QImage& frame = window.frameBitmap();
-    ASSERT_EQ(window.P12->size(), QSize(857, 672));
+    ASSERT_EQ(window.control<Panel>("P12")->size(), QSize(857, 672));
     EXPECT_EQ(frame.size(), QSize(1714, 1344));
     EXPECT_DOUBLE_EQ(frame.devicePixelRatio(), 2.0);
     const QRgb black = rgbOf(clBlack);
@@ -209,9 +209,9 @@ TEST_F(HiDpiWindowTest, TheFrameBitmapHoldsTheAxesAtTheirDeviceColumnsAndRows) {
 // What the paint box shows is the frame at its own resolution: a grab of the paint box has
 // twice its logical size and the frame's device pixels.
 TEST_F(HiDpiWindowTest, ThePaintBoxShowsTheFrameAtFullResolution) {
-    const QPixmap shot = window.PaintBox1->grab();
+    const QPixmap shot = window.control<PaintBox>("PaintBox1")->grab();
     EXPECT_DOUBLE_EQ(shot.devicePixelRatio(), 2.0);
-    ASSERT_EQ(shot.size(), window.PaintBox1->size() * Ratio);
+    ASSERT_EQ(shot.size(), window.control<PaintBox>("PaintBox1")->size() * Ratio);
     const QImage shown = shot.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& frame = window.frameBitmap();
     EXPECT_EQ(differingPixels(shown, frame.copy(shown.rect())), 0);
@@ -222,11 +222,11 @@ TEST_F(HiDpiWindowTest, ThePaintBoxShowsTheFrameAtFullResolution) {
 // The mouse still speaks logical pixels: a click at logical (300, 200) adds a point there, and
 // its marker covers the doubled box around it.
 TEST_F(HiDpiWindowTest, AClickPlacesThePointInLogicalPixels) {
-    QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, QPoint(300, 200));
     QTest::qWait(20);
-    ASSERT_EQ(window.scene().PointCount, 1);
-    const PixelPoint stored = window.scene().Points[1];
-    EXPECT_EQ(stored.x + window.scene().XShift, 300);
+    ASSERT_EQ(window.engine().sceneForTests().PointCount, 1);
+    const PixelPoint stored = window.engine().sceneForTests().Points[1];
+    EXPECT_EQ(stored.x + window.engine().geometry().XShift, 300);
     EXPECT_EQ(stored.y, 200);
     const QImage& frame = window.frameBitmap();
     EXPECT_EQ(frame.pixel(601, 401), rgbOf(clRed));    // inside the marker round (300, 200)

@@ -20,10 +20,10 @@ protected:
     // no other tick comes between.
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            Q_EMIT window.Timer1->timeout();
+            Q_EMIT window.Timer1()->timeout();
         }
     }
-    void clickD2() { QTest::mouseClick(window.D2, Qt::LeftButton); }
+    void clickD2() { QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton); }
     // The spin edits take no typing: their value changes by the arrow keys.
     static void stepSpinEdit(SpinEdit* edit, Qt::Key key, int times) {
         edit->setFocus();
@@ -34,22 +34,22 @@ protected:
     void maximize() {
         window.resize(1400, 900);
         window.setWindowState(Qt::WindowMaximized);
-        ASSERT_TRUE(waitUntil([&] { return window.P12->size() != QSize(857, 672); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
     }
     // Back to the designed size; the window takes back the size it had before the maximize
     // a moment later, and the scene resets that the restore brings are all done by then.
     void restore() {
         window.setWindowState(Qt::WindowNoState);
         ASSERT_TRUE(waitUntil([&] {
-            return window.size() ==
-                       QSize(TFInter::DesignedClientWidth, TFInter::DesignedClientHeight) &&
-                   window.P12->size() == QSize(857, 672);
+            return window.size() == QSize(DesignedClientWidth, DesignedClientHeight) &&
+                   window.control<Panel>("P12")->size() == QSize(857, 672);
         }));
         QTest::qWait(20);
     }
     bool isStopped() {
-        return !scene().Running && window.Timer1->Interval() == 0 &&
-               window.D2->text() == QStringLiteral("Simulation");
+        return !scene().Running && window.Timer1()->Interval() == 0 &&
+               window.control<QPushButton>("D2")->text() == QStringLiteral("Simulation");
     }
 };
 
@@ -57,150 +57,150 @@ TEST_F(Animation, TheButtonStartsAndStopsTheTimerAndSwitchesItsCaption) {
     ASSERT_TRUE(isStopped());
     clickD2();
     EXPECT_TRUE(scene().Running);
-    EXPECT_EQ(window.D2->text(), QStringLiteral("Stopp"));
-    EXPECT_EQ(window.Timer1->Interval(), 1);
-    EXPECT_TRUE(waitUntil([&] { return window.TB1->Position() >= 5; }));
-    EXPECT_EQ(window.TB2->Position(), 0);
+    EXPECT_EQ(window.control<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
+    EXPECT_EQ(window.Timer1()->Interval(), 1);
+    EXPECT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() >= 5; }));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 0);
     clickD2();
     EXPECT_TRUE(isStopped());
-    const int stoppedAt = window.TB1->Position();
+    const int stoppedAt = window.control<TrackBar>("TB1")->Position();
     EXPECT_EQ(scene().HShift, stoppedAt);
     QTest::qWait(50);
-    EXPECT_EQ(window.TB1->Position(), stoppedAt);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), stoppedAt);
 }
 
 TEST_F(Animation, StepWidthOneSweepsToEachEndAndTurnsThere) {
     tick(399);
-    EXPECT_EQ(window.TB1->Position(), 399);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 399);
     EXPECT_TRUE(scene().Direction);
     tick();
-    EXPECT_EQ(window.TB1->Position(), 400);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("8"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("8"));
     EXPECT_FALSE(scene().Direction);  // turned on the step that reached the end
     tick();
-    EXPECT_EQ(window.TB1->Position(), 399);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 399);
     tick(799);
-    EXPECT_EQ(window.TB1->Position(), -400);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("-8"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), -400);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("-8"));
     EXPECT_TRUE(scene().Direction);
     tick();
-    EXPECT_EQ(window.TB1->Position(), -399);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), -399);
     EXPECT_EQ(scene().HShift, -399);
-    EXPECT_EQ(window.TB2->Position(), 0);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 0);
 }
 
 TEST_F(Animation, StepWidthSevenStopsAtTheEndAndComesBackFromIt) {
-    stepSpinEdit(window.rx2, Qt::Key_Up, 6);
-    ASSERT_EQ(window.rx2->Value(), 7);
+    stepSpinEdit(window.control<SpinEdit>("rx2"), Qt::Key_Up, 6);
+    ASSERT_EQ(window.control<SpinEdit>("rx2")->Value(), 7);
     EXPECT_EQ(scene().StepWidth, 7);
     tick(57);
-    EXPECT_EQ(window.TB1->Position(), 399);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 399);
     tick();  // asks for 406: turns, and the slider holds it at 400
-    EXPECT_EQ(window.TB1->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
     EXPECT_FALSE(scene().Direction);
     tick();
-    EXPECT_EQ(window.TB1->Position(), 393);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 393);
     tick();
-    EXPECT_EQ(window.TB1->Position(), 386);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("7,72"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 386);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("7,72"));
 }
 
 TEST_F(Animation, StepWidthZeroNeverMovesAndTurnsOnEveryTickAtAnEnd) {
-    stepSpinEdit(window.rx2, Qt::Key_Down, 3);  // stays at the minimum 0
-    ASSERT_EQ(window.rx2->Value(), 0);
+    stepSpinEdit(window.control<SpinEdit>("rx2"), Qt::Key_Down, 3);  // stays at the minimum 0
+    ASSERT_EQ(window.control<SpinEdit>("rx2")->Value(), 0);
     EXPECT_EQ(scene().StepWidth, 0);
     EXPECT_FALSE(drawsAFrame([&] { tick(5); }));
-    EXPECT_EQ(window.TB1->Position(), 0);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 0);
     EXPECT_TRUE(scene().Direction);
 
-    window.TB1->setPosition(400);
+    window.control<TrackBar>("TB1")->setPosition(400);
     EXPECT_FALSE(drawsAFrame([&] { tick(); }));
     EXPECT_FALSE(scene().Direction);
     tick();
     EXPECT_TRUE(scene().Direction);
     tick();
     EXPECT_FALSE(scene().Direction);
-    EXPECT_EQ(window.TB1->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
 }
 
 TEST_F(Animation, AtTheEndGoingForwardTheFirstTickOnlyTurns) {
-    stepSpinEdit(window.rx2, Qt::Key_Up, 2);
-    window.TB1->setPosition(400);
+    stepSpinEdit(window.control<SpinEdit>("rx2"), Qt::Key_Up, 2);
+    window.control<TrackBar>("TB1")->setPosition(400);
     EXPECT_FALSE(drawsAFrame([&] { tick(); }));
-    EXPECT_EQ(window.TB1->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
     EXPECT_FALSE(scene().Direction);
     EXPECT_TRUE(drawsAFrame([&] { tick(); }));
-    EXPECT_EQ(window.TB1->Position(), 397);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 397);
 }
 
 TEST_F(Animation, AStepWidthChangedBetweenTicksTakesEffectAtTheNext) {
     tick();
-    stepSpinEdit(window.rx2, Qt::Key_Up, 4);
+    stepSpinEdit(window.control<SpinEdit>("rx2"), Qt::Key_Up, 4);
     tick();
-    EXPECT_EQ(window.TB1->Position(), 6);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 6);
 }
 
 TEST_F(Animation, TickingSenkrechteVersWhileRunningMovesTheVerticalSlider) {
-    window.TB2->setPosition(-100);
+    window.control<TrackBar>("TB2")->setPosition(-100);
     clickD2();
-    ASSERT_TRUE(waitUntil([&] { return window.TB1->Position() >= 3; }));
-    QTest::mouseClick(window.CB1, Qt::LeftButton);
-    ASSERT_TRUE(window.CB1->isChecked());
-    const int horizontal = window.TB1->Position();
-    EXPECT_TRUE(waitUntil([&] { return window.TB2->Position() >= -95; }));
-    EXPECT_GT(window.TB2->Position(), -100);  // forward from its own position
-    EXPECT_EQ(window.TB1->Position(), horizontal);
+    ASSERT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() >= 3; }));
+    QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton);
+    ASSERT_TRUE(window.control<QCheckBox>("CB1")->isChecked());
+    const int horizontal = window.control<TrackBar>("TB1")->Position();
+    EXPECT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB2")->Position() >= -95; }));
+    EXPECT_GT(window.control<TrackBar>("TB2")->Position(), -100);  // forward from its own position
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), horizontal);
     clickD2();
     EXPECT_TRUE(isStopped());
-    EXPECT_EQ(scene().VShift, window.TB2->Position());
+    EXPECT_EQ(scene().VShift, window.control<TrackBar>("TB2")->Position());
     EXPECT_TRUE(scene().Direction);
 }
 
 TEST_F(Animation, TheVerticalSliderContinuesInTheCurrentDirection) {
-    window.TB1->setPosition(50);
-    window.TB2->setPosition(20);
+    window.control<TrackBar>("TB1")->setPosition(50);
+    window.control<TrackBar>("TB2")->setPosition(20);
     scene().Direction = false;
-    QTest::mouseClick(window.CB1, Qt::LeftButton);
+    QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(window.TB2->Position(), 19);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 19);
     EXPECT_EQ(scene().VShift, 19);
-    EXPECT_EQ(window.TB1->Position(), 50);
-    QTest::mouseClick(window.CB1, Qt::LeftButton);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 50);
+    QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton);
     tick();
-    EXPECT_EQ(window.TB1->Position(), 49);
-    EXPECT_EQ(window.TB2->Position(), 19);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 49);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 19);
 }
 
 TEST_F(Animation, AResizeStopsTheAnimationAndClearsThePoints) {
     click({300, 300});
     click({400, 300});
     clickD2();
-    ASSERT_TRUE(waitUntil([&] { return window.TB1->Position() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() >= 3; }));
     maximize();
     EXPECT_TRUE(isStopped());
     EXPECT_EQ(scene().PointCount, 0);
-    const int stoppedAt = window.TB1->Position();
+    const int stoppedAt = window.control<TrackBar>("TB1")->Position();
     QTest::qWait(50);
-    EXPECT_EQ(window.TB1->Position(), stoppedAt);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), stoppedAt);
     EXPECT_EQ(scene().HShift, stoppedAt);
     restore();
 }
 
 TEST_F(Animation, ADelayChangedWhileStoppedIsReadAtTheNextStart) {
-    stepSpinEdit(window.Rx1, Qt::Key_Up, 4);
-    ASSERT_EQ(window.Rx1->Value(), 5);
+    stepSpinEdit(window.control<SpinEdit>("Rx1"), Qt::Key_Up, 4);
+    ASSERT_EQ(window.control<SpinEdit>("Rx1")->Value(), 5);
     EXPECT_TRUE(isStopped());
     clickD2();
-    EXPECT_EQ(window.Timer1->Interval(), 5);
+    EXPECT_EQ(window.Timer1()->Interval(), 5);
     // While running, the new delay applies at once.
-    stepSpinEdit(window.Rx1, Qt::Key_Up, 1);
-    EXPECT_EQ(window.Timer1->Interval(), 6);
+    stepSpinEdit(window.control<SpinEdit>("Rx1"), Qt::Key_Up, 1);
+    EXPECT_EQ(window.Timer1()->Interval(), 6);
     clickD2();
-    EXPECT_EQ(window.Timer1->Interval(), 0);
-    stepSpinEdit(window.Rx1, Qt::Key_Down, 10);  // held at the minimum 1
-    EXPECT_EQ(window.Timer1->Interval(), 0);
+    EXPECT_EQ(window.Timer1()->Interval(), 0);
+    stepSpinEdit(window.control<SpinEdit>("Rx1"), Qt::Key_Down, 10);  // held at the minimum 1
+    EXPECT_EQ(window.Timer1()->Interval(), 0);
     clickD2();
-    EXPECT_EQ(window.Timer1->Interval(), 1);
+    EXPECT_EQ(window.Timer1()->Interval(), 1);
     clickD2();
 }
 
@@ -213,15 +213,15 @@ TEST_F(Animation, TheDirectionSurvivesStopsResetsAndSliderMoves) {
     maximize();
     restore();
     EXPECT_FALSE(scene().Direction);
-    window.TB1->setPosition(100);  // a move by hand
-    QTest::mouseClick(window.CB1, Qt::LeftButton);
-    QTest::mouseClick(window.CB1, Qt::LeftButton);
+    window.control<TrackBar>("TB1")->setPosition(100);  // a move by hand
+    QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton);
+    QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton);
     EXPECT_FALSE(scene().Direction);
     // Restarted, the slider goes on from where it stands, backwards.
     clickD2();
-    EXPECT_TRUE(waitUntil([&] { return window.TB1->Position() <= 95; }));
+    EXPECT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() <= 95; }));
     clickD2();
-    EXPECT_LT(window.TB1->Position(), 100);
+    EXPECT_LT(window.control<TrackBar>("TB1")->Position(), 100);
     EXPECT_FALSE(scene().Direction);
 }
 

@@ -73,16 +73,18 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::qWait(10);
-        ASSERT_EQ(window.PaintBox1->size(), QSize(857, 672));
-        ASSERT_EQ(window.scene().XShift, 50);
+        ASSERT_EQ(window.control<PaintBox>("PaintBox1")->size(), QSize(857, 672));
+        ASSERT_EQ(window.engine().geometry().XShift, 50);
     }
 
-    Scene& scene() { return window.scene(); }
+    Scene& scene() { return window.engine().sceneForTests(); }
 
     // Mouse actions on the paint box, in its own pixels, delivered through the window system
     // as a real mouse's are: the window routes them, grabs the mouse for a pressed button and
     // turns two quick presses into a double click.
-    QPoint inWindow(QPoint onPaper) const { return window.PaintBox1->mapTo(&window, onPaper); }
+    QPoint inWindow(QPoint onPaper) const {
+        return window.control<PaintBox>("PaintBox1")->mapTo(&window, onPaper);
+    }
     void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(window.windowHandle(), button, {}, inWindow(p));
     }
@@ -105,7 +107,8 @@ protected:
         QCoreApplication::processEvents();
         const QImage before = window.frameBitmap().copy();
         scene().ShowAxes = !scene().ShowAxes;
-        BeforeFirstPaint watch(window.PaintBox1, [&] { return window.frameBitmap() != before; });
+        BeforeFirstPaint watch(window.control<PaintBox>("PaintBox1"),
+                               [&] { return window.frameBitmap() != before; });
         step();
         const bool drawn = watch.result();
         scene().ShowAxes = !scene().ShowAxes;

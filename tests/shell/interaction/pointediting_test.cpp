@@ -22,7 +22,9 @@ protected:
     std::vector<PixelPoint> stored() {
         return {scene().Points.begin() + 1, scene().Points.begin() + 1 + scene().PointCount};
     }
-    Qt::CursorShape cursor() const { return window.PaintBox1->cursor().shape(); }
+    Qt::CursorShape cursor() const {
+        return window.control<PaintBox>("PaintBox1")->cursor().shape();
+    }
 };
 
 // --- the 5-pixel tolerance, both ways round ---
@@ -202,11 +204,11 @@ TEST_F(PointEditing, ADoubleClickAddsOnePointAndItsSecondPressGrabsIt) {
 
 TEST_F(PointEditing, TheSecondPressOfADoubleClickDragsThePointJustAdded) {
     // The window system's double-click event, without the release that follows it.
-    QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, {420, 250});
-    QTest::mouseDClick(window.PaintBox1, Qt::LeftButton, {}, {420, 250});
+    QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, {420, 250});
+    QTest::mouseDClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, {420, 250});
     EXPECT_TRUE(scene().Dragging);
-    QTest::mouseMove(window.PaintBox1, {480, 300});
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, {480, 300});
+    QTest::mouseMove(window.control<PaintBox>("PaintBox1"), {480, 300});
+    QTest::mouseRelease(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, {480, 300});
     EXPECT_EQ(stored(), (std::vector<PixelPoint>{{430, 300}}));
 }
 
@@ -245,16 +247,16 @@ TEST_F(PointEditing, AfterAResizeTheStoreIsEmptyAndTheNewOriginGrabsTheHandle) {
     clickPoints({{300, 300}, {400, 300}});
     window.resize(1400, 900);
     window.setWindowState(Qt::WindowMaximized);
-    ASSERT_TRUE(waitUntil([&] { return window.P12->size() != QSize(857, 672); }));
+    ASSERT_TRUE(waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(scene().PointCount, 0);
     const PixelPoint origin = scene().Points[0];
     EXPECT_NE(origin, (PixelPoint{336, 336}));
-    press({origin.x + scene().XShift, origin.y});
+    press({origin.x + window.engine().geometry().XShift, origin.y});
     EXPECT_EQ(scene().PointCount, 0);
     EXPECT_TRUE(scene().Dragging);
     EXPECT_EQ(scene().SelectedPoint, 0);
-    release({origin.x + scene().XShift, origin.y});
+    release({origin.x + window.engine().geometry().XShift, origin.y});
     window.setWindowState(Qt::WindowNoState);
 }
 

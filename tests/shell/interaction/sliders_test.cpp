@@ -13,6 +13,7 @@
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
 
 namespace vs::test {
 namespace {
@@ -67,12 +68,12 @@ class SliderLabels : public Sliders, public ::testing::WithParamInterface<LabelC
 
 TEST_P(SliderLabels, ShowTheTranslationInUnits) {
     const LabelCase& c = GetParam();
-    window.TB1->setPosition(c.position == 0 ? 10 : 0);
-    window.TB2->setPosition(c.position == 0 ? 10 : 0);
-    window.TB1->setPosition(c.position);
-    window.TB2->setPosition(c.position);
-    EXPECT_EQ(window.L7->text(), QString::fromUtf8(c.label));
-    EXPECT_EQ(window.L8->text(), QString::fromUtf8(c.label));
+    window.control<TrackBar>("TB1")->setPosition(c.position == 0 ? 10 : 0);
+    window.control<TrackBar>("TB2")->setPosition(c.position == 0 ? 10 : 0);
+    window.control<TrackBar>("TB1")->setPosition(c.position);
+    window.control<TrackBar>("TB2")->setPosition(c.position);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QString::fromUtf8(c.label));
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QString::fromUtf8(c.label));
     EXPECT_EQ(scene().HShift, c.position);
     EXPECT_EQ(scene().VShift, c.position);
 }
@@ -87,33 +88,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Sliders, AnArrowKeyOnTheSliderMovesTheImageOnePixel) {
     placeRightAngle();
     EXPECT_NE(pixel(551, 250), rgb(clBlue));
-    window.TB1->setFocus();
-    EXPECT_TRUE(drawsAFrame([&] { QTest::keyClick(window.TB1, Qt::Key_Right); }));
-    EXPECT_EQ(window.TB1->Position(), 1);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("0,02"));
+    window.control<TrackBar>("TB1")->setFocus();
+    EXPECT_TRUE(
+        drawsAFrame([&] { QTest::keyClick(window.control<TrackBar>("TB1"), Qt::Key_Right); }));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,02"));
     EXPECT_EQ(pixel(551, 250), rgb(clBlue));   // the image edge B'C'
     EXPECT_EQ(pixel(550, 250), rgb(clBlack));  // the point edge BC stays
 }
 
 TEST_F(Sliders, WhileTheLessonIsSetUpSliderChangesAreIgnored) {
     scene().Updating = true;
-    EXPECT_FALSE(drawsAFrame([&] { window.TB1->setPosition(50); }));
+    EXPECT_FALSE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setPosition(50); }));
     EXPECT_EQ(scene().HShift, 0);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0"));
     scene().Updating = false;
-    EXPECT_TRUE(drawsAFrame([&] { window.TB1->setPosition(75); }));
+    EXPECT_TRUE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setPosition(75); }));
     EXPECT_EQ(scene().HShift, 75);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("1,5"));
 }
 
 TEST_F(Sliders, ClickingTheThumbWithoutMovingItNeitherRelabelsNorRedraws) {
-    window.TB1->setPosition(25);
-    const QPoint thumb = thumbOf(window.TB1);
-    QSignalSpy changes(window.TB1, &TrackBar::changed);
-    EXPECT_FALSE(drawsAFrame([&] { QTest::mouseClick(window.TB1, Qt::LeftButton, {}, thumb); }));
+    window.control<TrackBar>("TB1")->setPosition(25);
+    const QPoint thumb = thumbOf(window.control<TrackBar>("TB1"));
+    QSignalSpy changes(window.control<TrackBar>("TB1"), &TrackBar::changed);
+    EXPECT_FALSE(drawsAFrame(
+        [&] { QTest::mouseClick(window.control<TrackBar>("TB1"), Qt::LeftButton, {}, thumb); }));
     EXPECT_GE(changes.count(), 1);  // the bar reports the scroll; the handler finds no change
-    EXPECT_EQ(window.TB1->Position(), 25);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 25);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,5"));
 }
 
 // --- spin buttons ---
@@ -121,51 +124,51 @@ TEST_F(Sliders, ClickingTheThumbWithoutMovingItNeitherRelabelsNorRedraws) {
 TEST_F(Sliders, TheLowerHalfOfS15MovesTheImageOnePixelDown) {
     placeRightAngle();
     EXPECT_NE(pixel(500, 201), rgb(clBlue));
-    EXPECT_TRUE(drawsAFrame([&] { lowerHalf(window.s15); }));
-    EXPECT_EQ(window.TB2->Position(), -1);
+    EXPECT_TRUE(drawsAFrame([&] { lowerHalf(window.control<SpinButton>("s15")); }));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
     EXPECT_EQ(scene().VShift, -1);
-    EXPECT_EQ(window.L8->text(), QStringLiteral("-0,02"));
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
     EXPECT_EQ(pixel(500, 201), rgb(clBlue));   // the image edge A'B'
     EXPECT_EQ(pixel(500, 200), rgb(clBlack));  // the point edge AB
 }
 
 TEST_F(Sliders, TheUpperHalfOfS13StepsRight) {
-    upperHalf(window.s13);
-    upperHalf(window.s13);
-    EXPECT_EQ(window.TB1->Position(), 2);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("0,04"));
-    lowerHalf(window.s13);
-    EXPECT_EQ(window.TB1->Position(), 1);
+    upperHalf(window.control<SpinButton>("s13"));
+    upperHalf(window.control<SpinButton>("s13"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 2);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,04"));
+    lowerHalf(window.control<SpinButton>("s13"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
 }
 
 TEST_F(Sliders, AtTheEndsTheSpinButtonsChangeNothing) {
-    window.TB1->setPosition(400);
-    window.TB2->setPosition(-400);
+    window.control<TrackBar>("TB1")->setPosition(400);
+    window.control<TrackBar>("TB2")->setPosition(-400);
     EXPECT_FALSE(drawsAFrame([&] {
-        upperHalf(window.s13);
-        lowerHalf(window.s15);
+        upperHalf(window.control<SpinButton>("s13"));
+        lowerHalf(window.control<SpinButton>("s15"));
     }));
-    EXPECT_EQ(window.TB1->Position(), 400);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("8"));
-    EXPECT_EQ(window.TB2->Position(), -400);
-    EXPECT_EQ(window.L8->text(), QStringLiteral("-8"));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("8"));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -400);
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-8"));
     // The other way they step.
-    lowerHalf(window.s13);
-    upperHalf(window.s15);
-    EXPECT_EQ(window.L7->text(), QStringLiteral("7,98"));
-    EXPECT_EQ(window.L8->text(), QStringLiteral("-7,98"));
+    lowerHalf(window.control<SpinButton>("s13"));
+    upperHalf(window.control<SpinButton>("s15"));
+    EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("7,98"));
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-7,98"));
 }
 
 TEST_F(Sliders, HoldingASpinButtonRepeatsUntilReleased) {
-    const QPoint upper(window.s13->width() / 2, 3);
-    QTest::mousePress(window.s13, Qt::LeftButton, {}, upper);
-    EXPECT_EQ(window.TB1->Position(), 1);  // the press itself
-    EXPECT_TRUE(waitUntil([&] { return window.TB1->Position() >= 3; }, 5000));
-    QTest::mouseRelease(window.s13, Qt::LeftButton, {}, upper);
-    const int released = window.TB1->Position();
+    const QPoint upper(window.control<SpinButton>("s13")->width() / 2, 3);
+    QTest::mousePress(window.control<SpinButton>("s13"), Qt::LeftButton, {}, upper);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);  // the press itself
+    EXPECT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() >= 3; }, 5000));
+    QTest::mouseRelease(window.control<SpinButton>("s13"), Qt::LeftButton, {}, upper);
+    const int released = window.control<TrackBar>("TB1")->Position();
     EXPECT_EQ(scene().HShift, released);
-    QTest::qWait(3 * SpinButton::kRepeatMs);
-    EXPECT_EQ(window.TB1->Position(), released);
+    QTest::qWait(3 * SpinButton::RepeatMs);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), released);
 }
 
 // --- grid, millimetre paper, axes ---
@@ -185,12 +188,14 @@ TEST_F(Sliders, GridAndMillimetrePaperExcludeEachOther) {
         bool paper;
     };
     const Step steps[] = {
-        {window.S10, true, false},   // grid on while the paper is on: the paper goes
-        {window.S16, false, true},   // paper on while the grid is on: the grid goes
-        {window.S10, true, false},   // grid on again
-        {window.S10, false, false},  // grid off: the paper stays off
-        {window.S16, false, true},   // paper on alone
-        {window.S16, false, false},  // and off
+        {window.control<SpeedButton>("S10"), true,
+         false},  // grid on while the paper is on: the paper goes
+        {window.control<SpeedButton>("S16"), false,
+         true},  // paper on while the grid is on: the grid goes
+        {window.control<SpeedButton>("S10"), true, false},   // grid on again
+        {window.control<SpeedButton>("S10"), false, false},  // grid off: the paper stays off
+        {window.control<SpeedButton>("S16"), false, true},   // paper on alone
+        {window.control<SpeedButton>("S16"), false, false},  // and off
     };
     int index = 0;
     for (const Step& step : steps) {
@@ -205,69 +210,70 @@ TEST_F(Sliders, GridAndMillimetrePaperExcludeEachOther) {
 
 TEST_F(Sliders, TheAxesGoAndComeBackWithoutTouchingPointsOrTranslation) {
     placeRightAngle();
-    window.TB1->setPosition(30);
+    window.control<TrackBar>("TB1")->setPosition(30);
     const auto points = scene().Points;
     EXPECT_EQ(pixel(100, AxesY), rgb(clBlack));
-    QTest::mouseClick(window.S14, Qt::LeftButton);
+    QTest::mouseClick(window.control<SpeedButton>("S14"), Qt::LeftButton);
     EXPECT_FALSE(scene().ShowAxes);
     EXPECT_NE(pixel(100, AxesY), rgb(clBlack));
-    QTest::mouseClick(window.S14, Qt::LeftButton);
+    QTest::mouseClick(window.control<SpeedButton>("S14"), Qt::LeftButton);
     EXPECT_TRUE(scene().ShowAxes);
     EXPECT_EQ(pixel(100, AxesY), rgb(clBlack));
     EXPECT_EQ(scene().Points, points);
     EXPECT_EQ(scene().PointCount, 3);
-    EXPECT_EQ(window.TB1->Position(), 30);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 30);
 }
 
 // --- check boxes ---
 
 TEST_F(Sliders, HilfslinienSwitchesTheArrowsAndVertikalVersRedraws) {
     click({450, 200});
-    window.TB2->setPosition(-100);  // the image 100 pixels below A
-    ASSERT_TRUE(window.CB2->isChecked());
+    window.control<TrackBar>("TB2")->setPosition(-100);  // the image 100 pixels below A
+    ASSERT_TRUE(window.control<QCheckBox>("CB2")->isChecked());
     EXPECT_EQ(pixel(450, 250), rgb(clBlack));  // the arrow's shaft
-    QTest::mouseClick(window.CB2, Qt::LeftButton);
-    EXPECT_FALSE(window.CB2->isChecked());
+    QTest::mouseClick(window.control<QCheckBox>("CB2"), Qt::LeftButton);
+    EXPECT_FALSE(window.control<QCheckBox>("CB2")->isChecked());
     EXPECT_NE(pixel(450, 250), rgb(clBlack));
-    QTest::mouseClick(window.CB2, Qt::LeftButton);
+    QTest::mouseClick(window.control<QCheckBox>("CB2"), Qt::LeftButton);
     EXPECT_EQ(pixel(450, 250), rgb(clBlack));
-    EXPECT_TRUE(drawsAFrame([&] { QTest::mouseClick(window.CB1, Qt::LeftButton); }));
-    EXPECT_TRUE(window.CB1->isChecked());
+    EXPECT_TRUE(
+        drawsAFrame([&] { QTest::mouseClick(window.control<QCheckBox>("CB1"), Qt::LeftButton); }));
+    EXPECT_TRUE(window.control<QCheckBox>("CB1")->isChecked());
 }
 
 TEST_F(Sliders, TabelleAnzeigenShowsAndHidesTheTableWithoutLosingPoints) {
     placeRightAngle();
     const auto points = scene().Points;
     const double scale = scene().Scale;
-    QTest::mouseClick(window.CB7, Qt::LeftButton);
+    QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.CB7->isChecked());
-    EXPECT_TRUE(window.P18->isVisible());
-    EXPECT_EQ(window.P12->size(), QSize(857, 672));
-    EXPECT_EQ(window.PaintBox1->size(), QSize(857, 672 - 118));
-    EXPECT_EQ(window.P18->geometry(), QRect(0, 672 - 118, 857, 118));
+    EXPECT_TRUE(window.control<QCheckBox>("CB7")->isChecked());
+    EXPECT_TRUE(test::tablePart<Panel>(window, "P18")->isVisible());
+    EXPECT_EQ(window.control<Panel>("P12")->size(), QSize(857, 672));
+    EXPECT_EQ(window.control<PaintBox>("PaintBox1")->size(), QSize(857, 672 - 118));
+    EXPECT_EQ(test::tablePart<Panel>(window, "P18")->geometry(), QRect(0, 672 - 118, 857, 118));
     EXPECT_EQ(window.frameBitmap().size(), QSize(857, 672));
     EXPECT_EQ(scene().Points, points);
     EXPECT_EQ(scene().PointCount, 3);
     EXPECT_EQ(scene().Scale, scale);
     EXPECT_EQ(pixel(550, 300), rgb(clRed));
 
-    QTest::mouseClick(window.CB7, Qt::LeftButton);
+    QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window.P18->isVisible());
-    EXPECT_EQ(window.PaintBox1->size(), QSize(857, 672));
+    EXPECT_FALSE(test::tablePart<Panel>(window, "P18")->isVisible());
+    EXPECT_EQ(window.control<PaintBox>("PaintBox1")->size(), QSize(857, 672));
     EXPECT_EQ(scene().Points, points);
 }
 
 TEST_F(Sliders, AResizeKeepsSlidersLabelsAndSwitches) {
-    lowerHalf(window.s15);
-    QTest::mouseClick(window.S10, Qt::LeftButton);
+    lowerHalf(window.control<SpinButton>("s15"));
+    QTest::mouseClick(window.control<SpeedButton>("S10"), Qt::LeftButton);
     window.resize(1400, 900);
     window.setWindowState(Qt::WindowMaximized);
-    ASSERT_TRUE(waitUntil([&] { return window.P12->size() != QSize(857, 672); }));
-    EXPECT_EQ(window.TB2->Position(), -1);
+    ASSERT_TRUE(waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
+    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
     EXPECT_EQ(scene().VShift, -1);
-    EXPECT_EQ(window.L8->text(), QStringLiteral("-0,02"));
+    EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
     EXPECT_TRUE(scene().ShowGrid);
     EXPECT_FALSE(scene().ShowMmPaper);
     EXPECT_TRUE(scene().ShowAxes);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "support/lessoncontrols.h"
 #include "tablewindow.h"
 
 namespace vs::test {
@@ -82,7 +83,7 @@ TEST_F(TableLookTest, CopyPutsTheShownTableOnTheClipboard) {
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     addPoint(origin + 75, origin + 25);
     addPoint(origin - 50, origin);
-    QTest::mouseClick(window.D3, Qt::LeftButton);
+    QTest::mouseClick(test::tablePart<QPushButton>(window, "D3"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\tPunkt\tx\ty\n"
                              "A\t1,5\t-0,5\t\t\t\t\t\t\n"
@@ -96,7 +97,7 @@ TEST_F(TableLookTest, CopyOfEightPointsHasTheExtraRowAndTypedTextAsShown) {
     addPointsInARow(MaxPoints);
     grid().scrollToBottom();              // the pupil scrolls down to H'
     typeInto(8, 6, QStringLiteral("x"));  // stored by the focus leaving the grid, not read back
-    QTest::mouseClick(window.D3, Qt::LeftButton);
+    QTest::mouseClick(test::tablePart<QPushButton>(window, "D3"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(lines.size(), 8);  // seven rows, each ended by a line break
     EXPECT_EQ(lines[3], QStringLiteral("C\t-1\t-0,5\tH\t4\t-0,5\tE'\t1\t-0,5"));

@@ -7,11 +7,12 @@
 #include <QTest>
 #include <string>
 
-#include "core/interaction/tableplaces.h"
+#include "core/table/tableplaces.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
+#include "support/lessoncontrols.h"
 
 namespace vs::test {
 
@@ -23,24 +24,24 @@ protected:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(window.CB7, Qt::LeftButton);
-        ASSERT_TRUE(window.P18->isVisible());
-        origin = window.scene().Points[0].x;
+        QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
+        ASSERT_TRUE(test::tablePart<Panel>(window, "P18")->isVisible());
+        origin = window.engine().sceneForTests().Points[0].x;
         ASSERT_EQ(origin, 336);
     }
 
-    Scene& scene() { return window.scene(); }
-    StringGrid& grid() { return *window.SG1; }
+    Scene& scene() { return window.engine().sceneForTests(); }
+    StringGrid& grid() { return *test::tablePart<StringGrid>(window, "SG1"); }
 
     // A left click on the paper where the stored point (x, y) is drawn.
     void addPoint(int x, int y) {
-        QTest::mouseClick(window.PaintBox1, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x + scene().XShift, y));
+        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(x + window.engine().geometry().XShift, y));
     }
     void deletePoint(int k) {
         const PixelPoint p = scene().Points[static_cast<std::size_t>(k)];
-        QTest::mouseClick(window.PaintBox1, Qt::RightButton, Qt::NoModifier,
-                          QPoint(p.x + scene().XShift, p.y));
+        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::RightButton, Qt::NoModifier,
+                          QPoint(p.x + window.engine().geometry().XShift, p.y));
     }
     // Points 1..count in a row below the x axis, one unit apart: (origin + 50k, origin + 25).
     void addPointsInARow(int count) {

@@ -57,7 +57,7 @@ TEST_F(SpinButtonTest, PressRaisesTheSignalOfItsHalfAtOnceAndTellsTheHalf) {
 
 TEST_F(SpinButtonTest, QuickClickGivesExactlyOneClick) {
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, top);
-    QTest::qWait(SpinButton::kFirstRepeatMs + 200);
+    QTest::qWait(SpinButton::FirstRepeatMs + 200);
     EXPECT_EQ(count(), 1);
 }
 
@@ -69,7 +69,7 @@ TEST_F(SpinButtonTest, RightButtonDoesNothing) {
 TEST_F(SpinButtonTest, HeldPressRepeatsAfterTheFirstDelayThenFaster) {
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, bottom);
     // Timers never fire early: nothing repeats well before the first delay.
-    QTest::qWait(SpinButton::kFirstRepeatMs - 150);
+    QTest::qWait(SpinButton::FirstRepeatMs - 150);
     EXPECT_EQ(count(), 1);
     ASSERT_TRUE(test::waitUntil([this] { return count() >= 4; }));
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, bottom);
@@ -77,19 +77,19 @@ TEST_F(SpinButtonTest, HeldPressRepeatsAfterTheFirstDelayThenFaster) {
         EXPECT_EQ(click.signalled, Half::Bottom);
         EXPECT_EQ(click.reported, Half::Bottom);
     }
-    EXPECT_GE(clicks[1].at - clicks[0].at, SpinButton::kFirstRepeatMs - 5);
-    EXPECT_GE(clicks[2].at - clicks[1].at, SpinButton::kRepeatMs - 5);
-    EXPECT_GE(clicks[3].at - clicks[2].at, SpinButton::kRepeatMs - 5);
+    EXPECT_GE(clicks[1].at - clicks[0].at, SpinButton::FirstRepeatMs - 5);
+    EXPECT_GE(clicks[2].at - clicks[1].at, SpinButton::RepeatMs - 5);
+    EXPECT_GE(clicks[3].at - clicks[2].at, SpinButton::RepeatMs - 5);
 
     const int released = count();
-    QTest::qWait(SpinButton::kFirstRepeatMs);
+    QTest::qWait(SpinButton::FirstRepeatMs);
     EXPECT_EQ(count(), released);
 }
 
 TEST_F(SpinButtonTest, RepeatPausesWhileTheMouseIsOffThePressedHalf) {
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, top);
     test::moveMouse(&button, bottom, Qt::LeftButton);
-    QTest::qWait(SpinButton::kFirstRepeatMs + 3 * SpinButton::kRepeatMs);
+    QTest::qWait(SpinButton::FirstRepeatMs + 3 * SpinButton::RepeatMs);
     EXPECT_EQ(count(), 1);
     test::moveMouse(&button, top, Qt::LeftButton);
     ASSERT_TRUE(test::waitUntil([this] { return count() >= 2; }));
@@ -101,7 +101,7 @@ TEST_F(SpinButtonTest, HidingTheButtonEndsTheRepeat) {
     button.show();
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, top);
     button.hide();
-    QTest::qWait(SpinButton::kFirstRepeatMs + 2 * SpinButton::kRepeatMs);
+    QTest::qWait(SpinButton::FirstRepeatMs + 2 * SpinButton::RepeatMs);
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(button.pressedHalf(), Half::None);
 }

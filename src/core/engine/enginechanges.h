@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "core/table/tableplaces.h"
+
+namespace vs {
+
+// What the lesson engine changed since a front end last looked: the front end redraws, updates
+// and tells the system only these.
+struct EngineChanges {
+    bool frame = false;   // Darstellung ran: a new frame is due
+    bool cursor = false;  // the cursor over the paper
+    bool timer = false;   // the animation timer's interval
+    bool helpContext = false;
+    bool clipboard = false;  // "Tabelle kopieren" left a text for the clipboard
+    bool error = false;      // an error message waits to be shown
+    bool tableRowCount = false;
+    std::span<const int> controls;     // places in the control model
+    std::span<const TableCell> cells;  // table cells whose text changed
+
+    bool any() const {
+        return frame || cursor || timer || helpContext || clipboard || error || tableRowCount ||
+               !controls.empty() || !cells.empty();
+    }
+};
+
+}  // namespace vs

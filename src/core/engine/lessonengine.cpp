@@ -1,0 +1,202 @@
+// The engine's life cycle, its frame and what it tells a front end; the window as the lesson
+// interpreter sees it.
+#include "core/engine/lessonengine.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/scene/framecomposer.h"
+#include "core/scene/translationfigure.h"
+
+namespace vs {
+
+LessonEngine::LessonEngine(std::span<const std::string_view> script)
+    : m_interpreter(m_scene, static_cast<LessonHost&>(*this)) {
+    m_controls.setItems("ListBox1", script);
+    m_controls.clearChanges();
+}
+
+LessonEngine::~LessonEngine() = default;
+
+// A step that fails ends where it failed; its message waits for the front end's error box.
+template <typename Step>
+void LessonEngine::guarded(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception& error) {
+        m_error = error.what();
+        m_errorChanged = true;
+    }
+}
+
+void LessonEngine::FormCreate(BoxSize panel) {
+    m_panel = panel;
+    m_neuwertPanel = panel;
+    m_scene.Updating = true;
+    m_scene.LastTitle.clear();
+    guarded([this] {
+        m_scene.Script = m_controls.state("ListBox1").items;
+        m_interpreter.listeerstellen();
+        m_interpreter.selectStartLesson();
+        m_interpreter.Neuwert();
+        Darstellung();
+        m_scene.Updating = false;
+    });
+}
+
+void LessonEngine::FormShow() {
+    Darstellung();
+    m_scene.Updating = false;
+}
+
+void LessonEngine::FormDestroy() {
+    m_scene.Script.clear();
+    m_scene.LastTitle.clear();
+}
+
+void LessonEngine::resizePanel(BoxSize panel) {
+    m_panel = panel;
+    if (panel != m_neuwertPanel) {
+        m_neuwertPanel = panel;
+        guarded([this] { m_interpreter.Neuwert(); });
+    }
+}
+
+void LessonEngine::Darstellung() {
+    m_tableTexts.refresh(m_scene, imagesOf(m_scene), geometry().OriginPx);
+    m_table.refresh(m_tableTexts);
+    m_frameDue = true;
+}
+
+FrameGeometry LessonEngine::geometry() const {
+    return frameGeometry(m_scene, m_panel, paintBoxSize());
+}
+
+BoxSize LessonEngine::paintBoxSize() const {
+    // The table panel along the bottom of the drawing panel takes its height while it shows.
+    const int table = m_controls.isShowing("P18") ? m_controls.state("P18").height : 0;
+    return {m_panel.width, std::max(m_panel.height - table, 0)};
+}
+
+bool LessonEngine::arrows() const {
+    return m_controls.state("CB2").checked;
+}
+
+void LessonEngine::drawFrame(Canvas& canvas) const {
+    Darstellungx(canvas, m_scene, geometry(), arrows());
+}
+
+EngineChanges LessonEngine::changes() const {
+    EngineChanges c;
+    c.frame = m_frameDue;
+    c.cursor = m_cursorChanged;
+    c.timer = m_timerChanged;
+    c.helpContext = m_helpChanged;
+    c.clipboard = m_clipboardChanged;
+    c.error = m_errorChanged;
+    c.tableRowCount = m_table.rowCountChanged();
+    c.controls = m_controls.changed();
+    c.cells = m_table.changedCells();
+    return c;
+}
+
+void LessonEngine::clearChanges() {
+    m_frameDue = false;
+    m_cursorChanged = false;
+    m_timerChanged = false;
+    m_helpChanged = false;
+    m_clipboardChanged = false;
+    m_errorChanged = false;
+    m_controls.clearChanges();
+    m_table.clearChanges();
+}
+
+void LessonEngine::setTimerInterval(int interval) {
+    if (interval != m_timerInterval) {
+        m_timerInterval = interval;
+        m_timerChanged = true;
+    }
+}
+
+// --- LessonHost ---
+
+void LessonEngine::stopAnimationControls() {
+    m_controls.setCaption("D1", "Darstellung");
+    setTimerInterval(0);
+    m_controls.setCaption("D2", "Simulation");
+}
+
+void LessonEngine::setCaption(std::string_view control, std::string_view text) {
+    m_controls.setCaption(control, text);
+}
+
+void LessonEngine::setVisible(std::string_view control, bool visible) {
+    m_controls.setVisible(control, visible);
+}
+
+void LessonEngine::setHeight(std::string_view control, int height) {
+    m_controls.setHeight(control, height);
+}
+
+void LessonEngine::setLeftAndWidth(std::string_view control, int left, int width) {
+    m_controls.setLeftAndWidth(control, left, width);
+}
+
+// A state set by the lesson runs the control's click handler when it really changes, as a
+// click does.
+void LessonEngine::setChecked(std::string_view control, bool checked) {
+    if (m_controls.setChecked(control, checked)) {
+        checkedChanged(control);
+    }
+}
+
+void LessonEngine::setSliderMinimum(std::string_view slider, int value) {
+    if (m_controls.setMinimum(slider, value)) {
+        sliderChanged(slider);
+    }
+}
+
+void LessonEngine::setSliderMaximum(std::string_view slider, int value) {
+    if (m_controls.setMaximum(slider, value)) {
+        sliderChanged(slider);
+    }
+}
+
+void LessonEngine::setSliderFrequency(std::string_view slider, int value) {
+    m_controls.setFrequency(slider, value);
+}
+
+void LessonEngine::setSliderPosition(std::string_view slider, int value) {
+    if (m_controls.setPosition(slider, value)) {
+        sliderChanged(slider);
+    }
+}
+
+void LessonEngine::setHelpContext(int context) {
+    if (context != m_helpContext) {
+        m_helpContext = context;
+        m_helpChanged = true;
+    }
+}
+
+void LessonEngine::setTableRowCount(int rows) {
+    m_table.setRowCount(rows);
+}
+
+void LessonEngine::setTableCell(int column, int row, std::string_view text) {
+    m_table.setCell(column, row, text);
+}
+
+void LessonEngine::clearMemo() {
+    m_controls.clearItems("M2");
+}
+
+void LessonEngine::appendMemoLine(std::string_view line) {
+    m_controls.appendItem("M2", line);
+}
+
+void LessonEngine::redraw() {
+    Darstellung();
+}
+
+}  // namespace vs

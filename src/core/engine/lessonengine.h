@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/controls/controlmodel.h"
+#include "core/engine/enginechanges.h"
+#include "core/interaction/pointeditor.h"
+#include "core/lesson/lessonhost.h"
+#include "core/lesson/lessoninterpreter.h"
+#include "core/lesson/lessonscript.h"
+#include "core/scene/canvas.h"
+#include "core/scene/framegeometry.h"
+#include "core/scene/scene.h"
+#include "core/table/lessontable.h"
+#include "core/table/tabletexts.h"
+
+namespace vs {
+
+enum class CursorShape { Arrow, Hand };
+enum class SpinHalf { Top, Bottom };
+
+// The whole lesson without any GUI library: the scene, the lesson script and its interpreter,
+// a model of every named control, the coordinate table and the animation. A front end turns
+// its events into the calls below (in the lesson's own terms, controls named as the lesson
+// names them), then asks changes() what to show: the frame (drawFrame), the controls, the
+// table cells, the cursor, the timer's interval, a text for the clipboard, an error message.
+// Every handler of the lesson is here; the names are the lesson's own.
+class LessonEngine final : private LessonHost {
+public:
+    // `script` becomes the items of the hidden list ListBox1; the built-in lesson unless a test
+    // gives another.
+    explicit LessonEngine(std::span<const std::string_view> script = lessonScriptLines());
+    ~LessonEngine() override;
+    LessonEngine(const LessonEngine&) = delete;
+    LessonEngine& operator=(const LessonEngine&) = delete;
+
+    // Life cycle: creation with the drawing panel's size (runs the script and draws the
+    // first frame), the first showing, the end.
+    void FormCreate(BoxSize panel);
+    void FormShow();
+    void FormDestroy();
+
+    // The drawing panel P12 got a new size (a maximize or a restore): the scene is reset.
+    void resizePanel(BoxSize panel);
+    // Draws a complete frame: the table follows it. Also the answer to a paint of the drawing
+    // that no handler asked for.
+    void Darstellung();
+
+    // The mouse on the paper, in pixels of the paint box.
+    void PB1MD(MouseButton button, int x, int y);
+    void PB1MM(int x, int y);
+    void PB1MU(MouseButton button, int x, int y);
+
+    // The pupil's actions on the controls, which are addressed by name. A track bar reports
+    // every scroll action, also one that leaves the position where it was.
+    void trackBarScrolled(std::string_view trackBar, int position);
+    void spinButtonClicked(std::string_view spinButton, SpinHalf half);
+    void buttonClicked(std::string_view button);
+    void checkBoxClicked(std::string_view control, bool checked);
+    void spinEditChanged(std::string_view spinEdit, int value);
+    void editChanged(std::string_view edit, std::string_view text);
+    void itemChosen(std::string_view list, int index);
+
+    // One tick of the animation's timer.
+    void Timer1Timer();
+
+    // The coordinate table: the pupil's typing in a cell as it happens (the grid has stored
+    // it), and the grid's click, which reads the typed coordinates back.
+    void cellEdited(int column, int row, std::string_view text);
+    void B3Click();
+
+    // What a front end shows.
+    const Scene& scene() const { return m_scene; }
+    const ControlModel& controls() const { return m_controls; }
+    const LessonTable& table() const { return m_table; }
+    const LessonInterpreter& interpreter() const { return m_interpreter; }
+    FrameGeometry geometry() const;
+    BoxSize panelSize() const { return m_panel; }
+    BoxSize paintBoxSize() const override;
+    bool arrows() const;
+    // Draws the current frame; changes nothing.
+    void drawFrame(Canvas& canvas) const;
+    CursorShape cursor() const { return m_cursor; }
+    // 0 while the animation is stopped.
+    int timerInterval() const { return m_timerInterval; }
+    int helpContext() const { return m_helpContext; }
+    const std::string& clipboardText() const { return m_clipboard; }
+    const std::string& errorMessage() const { return m_error; }
+
+    EngineChanges changes() const;
+    void clearChanges();
+
+    // Tests reach behind the lesson's back through this.
+    Scene& sceneForTests() { return m_scene; }
+
+private:
+    template <typename Step>
+    void guarded(Step&& step);
+    void runNeuwert();
+
+    // handlers
+    void TB1C();
+    void TB2C();
+    void S4C();
+    void miC();
+    void ksclick();
+    void CB7Click();
+    void S2C();
+    void Rx1C();
+    void Rx2C();
+    void D3Click();
+    void sliderChanged(std::string_view trackBar);
+    void checkedChanged(std::string_view control);
+    bool takePosition(std::string_view trackBar, std::int32_t& shift);
+    void showPlainValue(std::string_view trackBar);
+    void setTimerInterval(int interval);
+
+    // LessonHost: the window as the lesson interpreter sees it
+    void stopAnimationControls() override;
+    void setCaption(std::string_view control, std::string_view text) override;
+    void setVisible(std::string_view control, bool visible) override;
+    void setHeight(std::string_view control, int height) override;
+    void setLeftAndWidth(std::string_view control, int left, int width) override;
+    void setChecked(std::string_view control, bool checked) override;
+    void setSliderMinimum(std::string_view slider, int value) override;
+    void setSliderMaximum(std::string_view slider, int value) override;
+    void setSliderFrequency(std::string_view slider, int value) override;
+    void setSliderPosition(std::string_view slider, int value) override;
+    void setHelpContext(int context) override;
+    void setTableRowCount(int rows) override;
+    void setTableCell(int column, int row, std::string_view text) override;
+    void clearMemo() override;
+    void appendMemoLine(std::string_view line) override;
+    void redraw() override;
+
+    Scene m_scene;
+    ControlModel m_controls;
+    LessonTable m_table;
+    TableTexts m_tableTexts;  // the texts of the last refresh, reused
+    LessonInterpreter m_interpreter;
+    BoxSize m_panel;
+    BoxSize m_neuwertPanel;  // the panel size the scene was last reset for
+    CursorShape m_cursor = CursorShape::Arrow;
+    int m_timerInterval = 0;
+    int m_helpContext = 101;
+    std::string m_clipboard;
+    std::string m_error;
+    bool m_frameDue = false;
+    bool m_cursorChanged = false;
+    bool m_timerChanged = false;
+    bool m_helpChanged = false;
+    bool m_clipboardChanged = false;
+    bool m_errorChanged = false;
+};
+
+}  // namespace vs

@@ -1,0 +1,236 @@
+// The lesson's handlers: the pupil's actions on the paper, the sliders, the switches, the
+// animation and the coordinate table.
+#include <string>
+
+#include "core/controls/sliderrows.h"
+#include "core/engine/lessonengine.h"
+#include "core/interaction/animation.h"
+#include "core/interaction/sliderlabel.h"
+#include "core/table/tablereadback.h"
+
+namespace vs {
+
+// --- the paper ---
+
+void LessonEngine::PB1MD(MouseButton button, int x, int y) {
+    if (pressOnPaper(m_scene, geometry().XShift, button, x, y)) {
+        Darstellung();
+    }
+}
+
+void LessonEngine::PB1MM(int x, int y) {
+    if (m_scene.Dragging) {
+        if (moveOnPaper(m_scene, geometry().XShift, x, y)) {
+            Darstellung();
+        }
+        return;
+    }
+    const CursorShape shape =
+        isOverPoint(m_scene, geometry().XShift, x, y) ? CursorShape::Hand : CursorShape::Arrow;
+    if (shape != m_cursor) {
+        m_cursor = shape;
+        m_cursorChanged = true;
+    }
+}
+
+void LessonEngine::PB1MU(MouseButton /*button*/, int /*x*/, int /*y*/) {
+    releaseOnPaper(m_scene);
+}
+
+// --- sliders and their spin buttons ---
+
+void LessonEngine::trackBarScrolled(std::string_view trackBar, int position) {
+    m_controls.setPosition(trackBar, position);
+    // The change event follows every scroll action, also one that left the position.
+    sliderChanged(trackBar);
+}
+
+// One click of a spin button: its track bar one position up on the upper half, one down on
+// the lower half.
+void LessonEngine::spinButtonClicked(std::string_view spinButton, SpinHalf half) {
+    const SliderRow* row = sliderRowOfSpin(spinButton);
+    if (row == nullptr) {
+        return;
+    }
+    const int position = m_controls.state(row->trackBar).position;
+    setSliderPosition(row->trackBar, half == SpinHalf::Top ? position + 1 : position - 1);
+}
+
+void LessonEngine::sliderChanged(std::string_view trackBar) {
+    if (trackBar == "TB1") {
+        TB1C();
+    } else if (trackBar == "TB2") {
+        TB2C();
+    } else {
+        showPlainValue(trackBar);
+    }
+}
+
+// Stores a slider's position in its shift; true when the shift changed and the value label
+// and the frame must follow.
+bool LessonEngine::takePosition(std::string_view trackBar, std::int32_t& shift) {
+    const std::int32_t old = shift;
+    shift = m_controls.state(trackBar).position;
+    if (shift == old) {
+        return false;
+    }
+    m_controls.setCaption(sliderRowOf(trackBar)->valueLabel, sliderLabel(shift));
+    return true;
+}
+
+void LessonEngine::TB1C() {
+    if (!m_scene.Updating && takePosition("TB1", m_scene.HShift)) {
+        Darstellung();
+    }
+}
+
+void LessonEngine::TB2C() {
+    if (!m_scene.Updating && takePosition("TB2", m_scene.VShift)) {
+        Darstellung();
+    }
+}
+
+// The sliders of other lessons (TB3C, TB4C, TB6C, TB7C, TB8C) show their position as a plain
+// number.
+void LessonEngine::showPlainValue(std::string_view trackBar) {
+    if (const SliderRow* row = sliderRowOf(trackBar)) {
+        std::string text = std::to_string(m_controls.state(trackBar).position);
+        text += row->valueSuffix;
+        m_controls.setCaption(row->valueLabel, text);
+    }
+}
+
+// --- buttons, switches and lists ---
+
+void LessonEngine::buttonClicked(std::string_view button) {
+    if (button == "S10") {
+        S4C();
+    } else if (button == "S16") {
+        miC();
+    } else if (button == "S14") {
+        ksclick();
+    } else if (button == "D2") {
+        S2C();
+    } else if (button == "D3") {
+        D3Click();
+    } else if (button == "D1") {
+        Darstellung();  // B1C
+    }
+}
+
+void LessonEngine::S4C() {
+    m_scene.ShowGrid = !m_scene.ShowGrid;
+    if (m_scene.ShowGrid) {
+        m_scene.ShowMmPaper = false;
+    }
+    Darstellung();
+}
+
+void LessonEngine::miC() {
+    m_scene.ShowMmPaper = !m_scene.ShowMmPaper;
+    if (m_scene.ShowMmPaper) {
+        m_scene.ShowGrid = false;
+    }
+    Darstellung();
+}
+
+void LessonEngine::ksclick() {
+    m_scene.ShowAxes = !m_scene.ShowAxes;
+    Darstellung();
+}
+
+void LessonEngine::checkBoxClicked(std::string_view control, bool checked) {
+    setChecked(control, checked);
+}
+
+// The click handlers of check boxes and radio buttons, run when their state changed.
+void LessonEngine::checkedChanged(std::string_view control) {
+    if (control == "CB7") {
+        CB7Click();
+    } else if (control.starts_with("CB")) {
+        Darstellung();  // CB1Click; CB2 to CB6 redraw
+    } else if (m_controls.state(control).checked) {
+        Darstellung();  // r1Click, for the radio button selected
+    }
+}
+
+// Shows or hides the table below the drawing. The drawing panel keeps its size, so the scene
+// is not reset; the paint box changes its height and is drawn anew.
+void LessonEngine::CB7Click() {
+    m_controls.setVisible("P18", m_controls.state("CB7").checked);
+    Darstellung();
+}
+
+void LessonEngine::editChanged(std::string_view edit, std::string_view text) {
+    if (m_controls.setCaption(edit, text) && (edit == "E1" || edit == "E2")) {
+        Darstellung();  // E1Change
+    }
+}
+
+void LessonEngine::itemChosen(std::string_view list, int index) {
+    if (m_controls.setItemIndex(list, index)) {
+        Darstellung();
+    }
+}
+
+// --- the animation ---
+
+void LessonEngine::S2C() {
+    m_scene.Running = !m_scene.Running;
+    if (m_scene.Running) {
+        setTimerInterval(m_controls.state("Rx1").position);
+        m_controls.setCaption("D2", "Stopp");
+    } else {
+        setTimerInterval(0);
+        m_controls.setCaption("D2", "Simulation");
+    }
+}
+
+void LessonEngine::Timer1Timer() {
+    const std::string_view bar = m_controls.state("CB1").checked ? "TB2" : "TB1";
+    const ControlState& s = m_controls.state(bar);
+    const SliderRange range{s.position, s.minimum, s.maximum};
+    setSliderPosition(bar, AnimationStep(range, m_scene.StepWidth, m_scene.Direction));
+}
+
+void LessonEngine::spinEditChanged(std::string_view spinEdit, int value) {
+    if (!m_controls.setPosition(spinEdit, value)) {
+        return;
+    }
+    if (spinEdit == "Rx1") {
+        Rx1C();
+    } else if (spinEdit == "rx2") {
+        Rx2C();
+    }
+}
+
+void LessonEngine::Rx1C() {
+    if (m_timerInterval != 0) {
+        setTimerInterval(m_controls.state("Rx1").position);
+    }
+}
+
+void LessonEngine::Rx2C() {
+    m_scene.StepWidth = m_controls.state("rx2").position;
+}
+
+// --- the coordinate table ---
+
+void LessonEngine::cellEdited(int column, int row, std::string_view text) {
+    m_table.setCell(column, row, text);
+}
+
+// The typed coordinates of the eight points become the points; the new frame shows them and
+// its refresh normalises the table.
+void LessonEngine::B3Click() {
+    readBackTable(m_scene, m_table.typedCoordinates());
+    Darstellung();
+}
+
+// "Tabelle kopieren": the table as shown, for pasting into a spreadsheet or a worksheet.
+void LessonEngine::D3Click() {
+    m_clipboard = m_table.copyText();
+    m_clipboardChanged = true;
+}
+
+}  // namespace vs

@@ -1,0 +1,137 @@
+// The window is a view of the lesson engine: a whole lesson worked through the real window,
+// with the pupil's mouse and keyboard, leaves exactly the frame that the engine alone draws
+// for the same actions.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/interaction/lessonwindow.h"
+#include "shell/widgets/speedbutton.h"
+#include "shell/widgets/spinbutton.h"
+#include "shell/widgets/stringgrid.h"
+#include "shell/widgets/trackbar.h"
+#include "support/lessoncontrols.h"
+
+namespace vs::test {
+namespace {
+
+class EngineFrameTest : public LessonWindowTest {
+protected:
+    void SetUp() override {
+        LessonWindowTest::SetUp();
+        twin.FormCreate({857, 672});
+        twin.FormShow();
+    }
+
+    // The engine's own frame, drawn on the same kind of canvas as the window's.
+    QImage twinFrame() {
+        const BoxSize panel = twin.panelSize();
+        QImage image(panel.width, panel.height, QImage::Format_RGB32);
+        QImageCanvas canvas;
+        canvas.begin(&image);
+        twin.drawFrame(canvas);
+        canvas.end();
+        return image;
+    }
+
+    void expectSameFrame(const char* step) {
+        QCoreApplication::processEvents();
+        const QImage mine = twinFrame();
+        ASSERT_EQ(window.frameBitmap().size(), mine.size()) << step;
+        EXPECT_TRUE(window.frameBitmap() == mine) << "the frames differ after: " << step;
+    }
+
+    void addPoint(QPoint p) {
+        click(p);
+        twin.PB1MD(MouseButton::Left, p.x(), p.y());
+        twin.PB1MU(MouseButton::Left, p.x(), p.y());
+    }
+
+    void clickButton(std::string_view name) {
+        QTest::mouseClick(window.control<QAbstractButton>(name), Qt::LeftButton);
+        twin.buttonClicked(name);
+    }
+
+    LessonEngine twin;
+};
+
+TEST_F(EngineFrameTest, AWholeLessonThroughTheWindowDrawsTheEnginesFrames) {
+    expectSameFrame("start");
+
+    addPoint({436, 286});
+    addPoint({536, 286});
+    addPoint({486, 186});
+    expectSameFrame("three points");
+
+    press({537, 287});
+    moveTo({536, 311});
+    moveTo({536, 336});
+    release({536, 336});
+    twin.PB1MD(MouseButton::Left, 537, 287);
+    twin.PB1MM(536, 311);
+    twin.PB1MM(536, 336);
+    twin.PB1MU(MouseButton::Left, 536, 336);
+    expectSameFrame("a drag");
+
+    click({436, 286}, Qt::RightButton);
+    twin.PB1MD(MouseButton::Right, 436, 286);
+    twin.PB1MU(MouseButton::Right, 436, 286);
+    expectSameFrame("a deletion");
+
+    auto* horizontal = window.control<TrackBar>("TB1");
+    QTest::keyClick(horizontal, Qt::Key_PageUp);
+    QTest::keyClick(horizontal, Qt::Key_Right);
+    twin.trackBarScrolled("TB1", horizontal->Position());
+    auto* vertical = window.control<TrackBar>("TB2");
+    QTest::keyClick(vertical, Qt::Key_PageDown);
+    twin.trackBarScrolled("TB2", vertical->Position());
+    auto* spin = window.control<SpinButton>("s13");
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 3));
+    twin.spinButtonClicked("s13", SpinHalf::Top);
+    ASSERT_EQ(twin.scene().HShift, 7);
+    expectSameFrame("sliders and a nudge");
+
+    clickButton("S16");
+    clickButton("S10");
+    clickButton("S14");
+    expectSameFrame("paper, grid and axes switched");
+
+    QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
+    twin.checkBoxClicked("CB7", true);
+    expectSameFrame("the table shown");
+
+    StringGrid& grid = *tablePart<StringGrid>(window, "SG1");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(2, 1)).center());
+    QTest::keyClicks(&grid, QStringLiteral("3"));
+    QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral(",5"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    twin.cellEdited(1, 2, "3,5");
+    twin.B3Click();
+    ASSERT_EQ(window.engine().scene().Points[2].x, 336 + 175);
+    expectSameFrame("a typed coordinate");
+
+    clickButton("D2");
+    ASSERT_TRUE(waitUntil([horizontal] { return horizontal->Position() >= 30; }));
+    clickButton("D2");
+    const int ticks = horizontal->Position() - twin.scene().HShift;
+    for (int tick = 0; tick < ticks; ++tick) {
+        twin.Timer1Timer();
+    }
+    expectSameFrame("the animation run and stopped");
+
+    window.setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(waitUntil([this] { return window.control("P12")->size() != QSize(857, 672); }));
+    QTest::qWait(20);
+    const QSize panel = window.control("P12")->size();
+    twin.resizePanel({panel.width(), panel.height()});
+    expectSameFrame("a maximize");
+}
+
+}  // namespace
+}  // namespace vs::test
