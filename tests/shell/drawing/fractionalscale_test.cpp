@@ -131,11 +131,13 @@ TEST(FractionalScaleCanvas, AWholeFrameHasOnlyTheColoursDrawn) {
     EXPECT_EQ(coloursOf(scaled), coloursOf(one));
 }
 
-// Texts are laid out for the ratio and drawn at device resolution, inside their box, which
-// begins at the device edge of the text's logical place.
-TEST(FractionalScaleCanvas, GlyphsAreDrawnInTheDeviceBoxOfTheText) {
-    const double ratio = screenRatio();
-    const DeviceGrid grid(ratio);
+// Dark pixels of the text "WM" drawn on an opaque box at (11, 7), and the box.
+struct DrawnText {
+    int dark = 0;
+    test::Extent box;
+};
+
+DrawnText drawText(double ratio) {
     QImage image;
     fitFrameBitmap(image, QSize(120, 60), ratio);
     image.fill(rgbOf(clSilver));
@@ -145,18 +147,30 @@ TEST(FractionalScaleCanvas, GlyphsAreDrawnInTheDeviceBoxOfTheText) {
     canvas.setFont(FontSpec{.name = "Verdana", .sizePt = 10, .colour = clBlack});
     canvas.textOut(11, 7, "WM");
     canvas.end();
-    const test::Extent box = test::extentOfAllBut(image, clSilver);
-    EXPECT_EQ(box.left, grid.edge(11));
-    EXPECT_EQ(box.top, grid.edge(7));
-    int dark = 0;
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
-            dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    DrawnText text;
+    text.box = test::extentOfAllBut(image, clSilver);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            text.dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
         }
     }
-    // "WM" in a 13-pixel font has some 40 dark logical pixels; at device resolution that many
-    // times ratio squared, not ratio-1 glyphs spread out.
-    EXPECT_GT(dark, 40);
+    return text;
+}
+
+// Texts are laid out for the ratio and drawn at device resolution, inside their box, which
+// begins at the device edge of the text's logical place: the glyphs cover about ratio squared
+// times the pixels they cover at ratio 1.
+TEST(FractionalScaleCanvas, GlyphsAreDrawnAtDeviceResolutionInTheirBox) {
+    const double ratio = screenRatio();
+    const DeviceGrid grid(ratio);
+    const DrawnText one = drawText(1.0);
+    const DrawnText scaled = drawText(ratio);
+    EXPECT_EQ(scaled.box.left, grid.edge(11));
+    EXPECT_EQ(scaled.box.top, grid.edge(7));
+    EXPECT_EQ(scaled.box.right, grid.edge(11 + one.box.right - one.box.left + 1) - 1);
+    EXPECT_EQ(scaled.box.bottom, grid.edge(7 + one.box.bottom - one.box.top + 1) - 1);
+    EXPECT_GT(one.dark, 10);
+    EXPECT_GT(scaled.dark, one.dark * ratio * ratio * 0.75);
 }
 
 }  // namespace
