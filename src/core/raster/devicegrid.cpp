@@ -12,7 +12,6 @@ constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {  // b > 0
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-constexpr std::int64_t LogicalLimit = std::int64_t{1} << 36;
 constexpr std::int64_t DeviceLimit = std::int64_t{1} << 42;
 
 }  // namespace
@@ -28,11 +27,6 @@ double DeviceGrid::ratio() const {
 
 int DeviceGrid::wholeScale() const {
     return m_step % One == 0 ? static_cast<int>(m_step / One) : 0;
-}
-
-std::int64_t DeviceGrid::edge(std::int64_t x) const {
-    x = std::clamp(x, -LogicalLimit, LogicalLimit);
-    return floorDiv(x * m_step + One / 2, One);
 }
 
 // The largest x with edge(x) <= d: x * step + One/2 < (d + 1) * One.

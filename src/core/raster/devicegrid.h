@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vs {
@@ -27,8 +28,12 @@ public:
     int wholeScale() const;
 
     // The first device pixel of logical pixel x. Arguments are held to +-2^36, far beyond
-    // any bitmap, so that nothing overflows.
-    std::int64_t edge(std::int64_t x) const;
+    // any bitmap, so that nothing overflows. (A right shift of a negative number rounds
+    // down, as the rule wants.)
+    std::int64_t edge(std::int64_t x) const {
+        x = std::clamp(x, -LogicalLimit, LogicalLimit);
+        return (x * m_step + One / 2) >> FractionBits;
+    }
     // The logical pixel that covers device pixel d (held to +-2^42 likewise).
     std::int64_t logicalOf(std::int64_t d) const;
     // Device pixels across `thickness` logical pixels, at least 1: the width of a pen.
@@ -39,6 +44,7 @@ public:
 private:
     static constexpr int FractionBits = 20;
     static constexpr std::int64_t One = std::int64_t{1} << FractionBits;
+    static constexpr std::int64_t LogicalLimit = std::int64_t{1} << 36;
     std::int64_t m_step = One;  // device pixels per logical pixel, in 2^-20
 };
 

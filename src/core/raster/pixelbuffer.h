@@ -17,9 +17,9 @@ enum class PixelLayout { Argb32, Rgba8888 };
 
 // The word that stands for an opaque `colour` in a buffer of the given layout.
 constexpr std::uint32_t pixelWord(Colour colour, PixelLayout layout) {
-    const std::uint32_t r = static_cast<std::uint32_t>(redOf(colour));
-    const std::uint32_t g = static_cast<std::uint32_t>(greenOf(colour));
-    const std::uint32_t b = static_cast<std::uint32_t>(blueOf(colour));
+    const auto r = static_cast<std::uint32_t>(redOf(colour));
+    const auto g = static_cast<std::uint32_t>(greenOf(colour));
+    const auto b = static_cast<std::uint32_t>(blueOf(colour));
     if (layout == PixelLayout::Argb32) {
         return 0xFF000000U | (r << 16U) | (g << 8U) | b;
     }

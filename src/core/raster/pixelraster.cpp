@@ -153,33 +153,92 @@ void PixelRaster::line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     }
 }
 
-// A dotted horizontal or vertical line: one box for each run of three logical pixels that
-// shows, so that a run covers its logical pixels' device pixels whatever the ratio.
+// A dotted horizontal or vertical line: where it lies along and across, within the buffer
+// and the row window.
 void PixelRaster::dottedStraightLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,
                                      std::int64_t y2, std::uint32_t pixel, int width) {
-    const bool horizontal = y1 == y2;
-    const std::int64_t from = horizontal ? x1 : y1;
-    const std::int64_t to = horizontal ? x2 : y2;
-    const std::int64_t direction = to > from ? 1 : -1;
-    const std::int64_t acrossFirst = (horizontal ? y1 : x1) + acrossOffset(width);
-    const std::int64_t acrossLast = acrossFirst + width - 1;
-    // The logical pixels along the line that reach the buffer (and the row window).
-    const std::int64_t low = horizontal ? 0 : m_grid.logicalOf(m_firstRow);
-    const std::int64_t high = horizontal ? m_lastColumn : m_grid.logicalOf(m_lastRow);
-    const Range steps = visibleSteps(from, direction, std::abs(to - from), low, high);
-    for (std::int64_t step = steps.first; step <= steps.last;) {
-        const std::int64_t position = step % 6;
-        if (position >= 3) {
-            step += 6 - position;
+    Dots dots;
+    dots.horizontal = y1 == y2;
+    dots.from = dots.horizontal ? x1 : y1;
+    dots.to = dots.horizontal ? x2 : y2;
+    dots.direction = dots.to > dots.from ? 1 : -1;
+    const std::int64_t side = (dots.horizontal ? y1 : x1) + acrossOffset(width);
+    dots.acrossFirst = std::max(m_grid.edge(side), dots.horizontal ? m_firstRow : 0);
+    dots.acrossLast = std::min(m_grid.edge(side + width) - 1,
+                               dots.horizontal ? m_lastRow : std::int64_t{m_width} - 1);
+    dots.alongFirst = dots.horizontal ? 0 : m_firstRow;
+    dots.alongLast = dots.horizontal ? std::int64_t{m_width} - 1 : m_lastRow;
+    dots.alongStride = dots.horizontal ? 1 : m_stride;
+    dots.acrossStride = dots.horizontal ? m_stride : 1;
+    if (dots.acrossFirst > dots.acrossLast) {
+        return;
+    }
+    if (const int scale = m_grid.wholeScale(); scale > 0) {
+        dotsByDeviceSteps(dots, scale, pixel);
+    } else {
+        dotsByLogicalRuns(dots, pixel);
+    }
+}
+
+// At a whole ratio s the runs are 3s device pixels on, 3s off from the start pixel's first
+// device pixel along the line (its last when the line runs backwards): walked in device
+// steps, which is the fastest way through the hundreds of dots of the unit grid.
+void PixelRaster::dotsByDeviceSteps(const Dots& dots, std::int64_t scale, std::uint32_t pixel) {
+    const std::int64_t start = dots.from * scale + (dots.direction < 0 ? scale - 1 : 0);
+    const Range steps = visibleSteps(start, dots.direction, std::abs(dots.to - dots.from) * scale,
+                                     dots.alongFirst, dots.alongLast);
+    if (steps.isEmpty()) {
+        return;
+    }
+    // An index rather than a pointer: past the last step it may point outside the buffer.
+    const std::ptrdiff_t advance = dots.direction * dots.alongStride;
+    const std::ptrdiff_t first = dots.acrossFirst * dots.acrossStride +
+                                 (start + dots.direction * steps.first) * dots.alongStride;
+    const std::int64_t thickness = dots.acrossLast - dots.acrossFirst + 1;
+    const std::ptrdiff_t aside = dots.acrossStride;
+    std::uint32_t* const pixels = m_pixels;
+    const std::int64_t period = 6 * scale;
+    const std::int64_t on = 3 * scale;
+    std::int64_t position = steps.first % period;
+    for (std::int64_t i = steps.first; i <= steps.last; i += period - position, position = 0) {
+        if (position >= on) {
             continue;
         }
-        const std::int64_t runEnd = std::min(steps.last, step + 2 - position);
-        const std::int64_t a = from + direction * step;
-        const std::int64_t b = from + direction * runEnd;
-        fill(horizontal ? boxCovering(std::min(a, b), acrossFirst, std::max(a, b), acrossLast)
-                        : boxCovering(acrossFirst, std::min(a, b), acrossLast, std::max(a, b)),
-             pixel);
-        step = runEnd + 4;
+        const std::int64_t runEnd = std::min(steps.last, i + on - position - 1);
+        std::ptrdiff_t at = first + (i - steps.first) * advance;
+        for (std::int64_t j = i; j <= runEnd; ++j, at += advance) {
+            pixels[at] = pixel;
+            for (std::int64_t t = 1; t < thickness; ++t) {
+                pixels[at + t * aside] = pixel;
+            }
+        }
+    }
+}
+
+// At a fractional ratio each run of three logical pixels that shows covers its logical
+// pixels' device pixels.
+void PixelRaster::dotsByLogicalRuns(const Dots& dots, std::uint32_t pixel) {
+    const Range steps =
+        visibleSteps(dots.from, dots.direction, std::abs(dots.to - dots.from),
+                     m_grid.logicalOf(dots.alongFirst), m_grid.logicalOf(dots.alongLast));
+    std::uint32_t* const base = m_pixels + dots.acrossFirst * dots.acrossStride;
+    const std::int64_t thickness = dots.acrossLast - dots.acrossFirst + 1;
+    // Runs start every six steps from the line's start; the first one that shows may be cut.
+    for (std::int64_t run = steps.first - steps.first % 6; run <= steps.last; run += 6) {
+        if (run + 2 < steps.first) {
+            continue;
+        }
+        const std::int64_t a = dots.from + dots.direction * std::max(run, steps.first);
+        const std::int64_t b = dots.from + dots.direction * std::min(run + 2, steps.last);
+        const std::int64_t first = std::max(m_grid.edge(std::min(a, b)), dots.alongFirst);
+        const std::int64_t last = std::min(m_grid.edge(std::max(a, b) + 1) - 1, dots.alongLast);
+        std::uint32_t* row = base + first * dots.alongStride;
+        for (std::int64_t t = 0; t < thickness; ++t, row += dots.acrossStride) {
+            std::uint32_t* at = row;
+            for (std::int64_t i = first; i <= last; ++i, at += dots.alongStride) {
+                *at = pixel;
+            }
+        }
     }
 }
 

@@ -78,8 +78,18 @@ private:
 
     void deviceBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                    std::uint32_t pixel);
+    // A dotted horizontal or vertical line: `from` to `to` along it, the device pixels across
+    // it and the device pixels along it that may be written.
+    struct Dots {
+        bool horizontal = true;
+        std::int64_t from = 0, to = 0, direction = 1;
+        std::int64_t acrossFirst = 0, acrossLast = -1, alongFirst = 0, alongLast = -1;
+        std::ptrdiff_t alongStride = 1, acrossStride = 1;
+    };
     void dottedStraightLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                             std::uint32_t pixel, int width);
+    void dotsByDeviceSteps(const Dots& dots, std::int64_t scale, std::uint32_t pixel);
+    void dotsByLogicalRuns(const Dots& dots, std::uint32_t pixel);
     void slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                      std::uint32_t pixel, bool dotted, int width);
 
