@@ -50,6 +50,8 @@ TEST(FractionalScaleBitmap, TheFrameBitmapHasTheDevicePixelsOfThePanel) {
     EXPECT_EQ(bitmap.size(), QSize(1714, 1344));
     EXPECT_TRUE(fitFrameBitmap(bitmap, QSize(100, 80), 0.5));
     EXPECT_EQ(bitmap.size(), QSize(100, 80)) << "below 1 the frame is drawn at logical pixels";
+    EXPECT_TRUE(fitFrameBitmap(bitmap, QSize(100, 80), 10.0));
+    EXPECT_EQ(bitmap.size(), QSize(400, 320)) << "above 4 the paint box scales the bitmap";
     EXPECT_FALSE(fitFrameBitmap(bitmap, QSize(0, 80), ratio));
 }
 
