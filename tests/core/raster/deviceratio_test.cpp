@@ -56,12 +56,12 @@ void lessonFrame(Canvas& canvas) {
     scene.PointCount = static_cast<std::int32_t>(figure.size());
     scene.HShift = 77;
     scene.VShift = -31;
-    Darstellungx(canvas, scene, FrameInputs{300, 240, 300, 240, true}, nullptr);
+    Darstellungx(canvas, scene, frameGeometry(scene, {300, 240}, {300, 240}), true);
 }
 
 // Boxes, lines along rows and columns (solid, dotted, wide), markers and text boxes.
 void blockShapes(Canvas& canvas) {
-    Frame frame{canvas, 120, 90, 120, 90, 45, 0, false};
+    Frame frame{{120, 90, 120, 90, 45, 0}, canvas, false};
     DrawGrid(frame);
     DrawMmPaper(frame);
     canvas.setPenColour(clRed);
@@ -164,8 +164,9 @@ TEST_P(DeviceRatioTest, ASlantedLineFollowsTheBlocksOfItsRatioOneLine) {
     const double ratio = GetParam();
     const DeviceGrid grid(ratio);
     const int reach = std::max(1, static_cast<int>(std::ceil(ratio / 2.0)));
-    for (const auto& [x1, y1, x2, y2] : std::array<std::array<int, 4>, 4>{
+    for (const std::array<int, 4>& ends : std::array<std::array<int, 4>, 4>{
              {{10, 10, 50, 27}, {50, 27, 10, 10}, {12, 50, 30, 3}, {30, 3, 12, 50}}}) {
+        const int x1 = ends[0], y1 = ends[1], x2 = ends[2], y2 = ends[3];
         const auto draw = [&](Canvas& c) {
             c.setPenColour(clBlack);
             c.line(x1, y1, x2, y2);

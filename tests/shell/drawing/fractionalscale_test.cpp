@@ -57,7 +57,7 @@ TEST(FractionalScaleBitmap, TheFrameBitmapHasTheDevicePixelsOfThePanel) {
 
 // Grid, millimetre paper, slanted lines, markers, arrows and boxes: everything but glyphs.
 void drawShapes(Canvas& canvas) {
-    Frame frame{canvas, 200, 150, 200, 150, 75, 0, false};
+    Frame frame{{200, 150, 200, 150, 75, 0}, canvas, false};
     canvas.setBrushColour(clWhite);
     canvas.rectangle(-1, -1, 201, 151);
     DrawMmPaper(frame);
