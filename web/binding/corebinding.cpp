@@ -1,25 +1,20 @@
-// The JavaScript side's door into the core. For now it carries the number texts (the rule
-// every displayed coordinate and every typed table cell goes through) and the coordinate
-// table's shape, so that the page shows the core's own answers and builds the table's cells
-// from the core's places.
+// The JavaScript side's door into the core: the lesson engine (WebLesson), the drawing's
+// bitmap (WebFrame), and the number texts and the table's shape for a front end that shows
+// the core's own answers. Names are those of the core; nothing here decides anything.
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "core/interaction/tableplaces.h"
 #include "core/scene/numbertext.h"
+#include "core/table/tableplaces.h"
+#include "web/binding/webframe.h"
+#include "web/binding/weblesson.h"
 
 namespace {
 
-// The core's callers pass a width and a number of decimals of at most 255 (its text buffer is
-// made for that); a page may pass anything.
-constexpr int MaxFormatDigits = 255;
-
 std::string formatNumber(int width, int decimals, double value) {
-    return vs::FormatNumber(std::clamp(width, 0, MaxFormatDigits),
-                            std::clamp(decimals, 0, MaxFormatDigits), value);
+    return vs::FormatNumber(width, decimals, value);
 }
 
 double parseNumber(const std::string& text) {
@@ -38,6 +33,10 @@ int tableRows() {
     return vs::TableRows;
 }
 
+int tableRowsWithExtraRow() {
+    return vs::TableRowsWithExtraRow;
+}
+
 bool isEditableCell(int column, int row) {
     return vs::isEditableCell(column, row);
 }
@@ -45,10 +44,68 @@ bool isEditableCell(int column, int row) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
-    emscripten::function("formatNumber", &formatNumber);
-    emscripten::function("parseNumber", &parseNumber);
-    emscripten::function("parseInteger", &parseInteger);
-    emscripten::function("tableColumns", &tableColumns);
-    emscripten::function("tableRows", &tableRows);
-    emscripten::function("isEditableCell", &isEditableCell);
+    using emscripten::function;
+    function("formatNumber", &formatNumber);
+    function("parseNumber", &parseNumber);
+    function("parseInteger", &parseInteger);
+    function("tableColumns", &tableColumns);
+    function("tableRows", &tableRows);
+    function("tableRowsWithExtraRow", &tableRowsWithExtraRow);
+    function("isEditableCell", &isEditableCell);
+
+    emscripten::enum_<vs::MouseButton>("MouseButton")
+        .value("Left", vs::MouseButton::Left)
+        .value("Right", vs::MouseButton::Right)
+        .value("Middle", vs::MouseButton::Middle)
+        .value("Other", vs::MouseButton::Other);
+    emscripten::enum_<vs::SpinHalf>("SpinHalf")
+        .value("Top", vs::SpinHalf::Top)
+        .value("Bottom", vs::SpinHalf::Bottom);
+
+    emscripten::class_<vs::WebLesson>("Lesson")
+        .constructor<>()
+        .function("FormCreate", &vs::WebLesson::FormCreate)
+        .function("FormShow", &vs::WebLesson::FormShow)
+        .function("FormDestroy", &vs::WebLesson::FormDestroy)
+        .function("resizePanel", &vs::WebLesson::resizePanel)
+        .function("Darstellung", &vs::WebLesson::Darstellung)
+        .function("PB1MD", &vs::WebLesson::PB1MD)
+        .function("PB1MM", &vs::WebLesson::PB1MM)
+        .function("PB1MU", &vs::WebLesson::PB1MU)
+        .function("trackBarScrolled", &vs::WebLesson::trackBarScrolled)
+        .function("spinButtonClicked", &vs::WebLesson::spinButtonClicked)
+        .function("buttonClicked", &vs::WebLesson::buttonClicked)
+        .function("checkBoxClicked", &vs::WebLesson::checkBoxClicked)
+        .function("spinEditChanged", &vs::WebLesson::spinEditChanged)
+        .function("editChanged", &vs::WebLesson::editChanged)
+        .function("itemChosen", &vs::WebLesson::itemChosen)
+        .function("Timer1Timer", &vs::WebLesson::Timer1Timer)
+        .function("cellEdited", &vs::WebLesson::cellEdited)
+        .function("B3Click", &vs::WebLesson::B3Click)
+        .function("controlCount", &vs::WebLesson::controlCount)
+        .function("controlIndex", &vs::WebLesson::controlIndex)
+        .function("controlDesign", &vs::WebLesson::controlDesign)
+        .function("controlState", &vs::WebLesson::controlState)
+        .function("isShowing", &vs::WebLesson::isShowing)
+        .function("tabOrder", &vs::WebLesson::tabOrder)
+        .function("tableRowCount", &vs::WebLesson::tableRowCount)
+        .function("tableCell", &vs::WebLesson::tableCell)
+        .function("cursor", &vs::WebLesson::cursor)
+        .function("timerInterval", &vs::WebLesson::timerInterval)
+        .function("helpContext", &vs::WebLesson::helpContext)
+        .function("clipboardText", &vs::WebLesson::clipboardText)
+        .function("errorMessage", &vs::WebLesson::errorMessage)
+        .function("paintBoxSize", &vs::WebLesson::paintBoxSize)
+        .function("changes", &vs::WebLesson::changes)
+        .function("clearChanges", &vs::WebLesson::clearChanges);
+
+    emscripten::class_<vs::WebFrame>("Frame")
+        .constructor<emscripten::val>()
+        .function("resize", &vs::WebFrame::resize)
+        .function("draw", &vs::WebFrame::draw)
+        .function("pixels", &vs::WebFrame::pixels)
+        .function("width", &vs::WebFrame::width)
+        .function("height", &vs::WebFrame::height)
+        .function("ratio", &vs::WebFrame::ratio)
+        .function("textBoxes", &vs::WebFrame::textBoxes);
 }

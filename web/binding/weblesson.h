@@ -1,0 +1,86 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "core/engine/lessonengine.h"
+
+namespace vs {
+
+// The lesson engine as JavaScript sees it: the engine's own calls with JavaScript's plain
+// values (numbers, strings, plain objects and arrays) in place of string views, spans and
+// structs. It adds no rule of its own: every call goes straight to the engine, every answer
+// is a copy of what the engine holds.
+class WebLesson {
+public:
+    WebLesson() = default;
+
+    // Life cycle and the drawing panel, sizes in CSS pixels (the lesson's pixels).
+    void FormCreate(int width, int height) { m_engine.FormCreate({width, height}); }
+    void FormShow() { m_engine.FormShow(); }
+    void FormDestroy() { m_engine.FormDestroy(); }
+    void resizePanel(int width, int height) { m_engine.resizePanel({width, height}); }
+    void Darstellung() { m_engine.Darstellung(); }
+
+    // Input, controls addressed by name.
+    void PB1MD(MouseButton button, int x, int y) { m_engine.PB1MD(button, x, y); }
+    void PB1MM(int x, int y) { m_engine.PB1MM(x, y); }
+    void PB1MU(MouseButton button, int x, int y) { m_engine.PB1MU(button, x, y); }
+    void trackBarScrolled(const std::string& trackBar, int position) {
+        m_engine.trackBarScrolled(trackBar, position);
+    }
+    void spinButtonClicked(const std::string& spinButton, SpinHalf half) {
+        m_engine.spinButtonClicked(spinButton, half);
+    }
+    void buttonClicked(const std::string& button) { m_engine.buttonClicked(button); }
+    void checkBoxClicked(const std::string& control, bool checked) {
+        m_engine.checkBoxClicked(control, checked);
+    }
+    void spinEditChanged(const std::string& spinEdit, int value) {
+        m_engine.spinEditChanged(spinEdit, value);
+    }
+    void editChanged(const std::string& edit, const std::string& text) {
+        m_engine.editChanged(edit, text);
+    }
+    void itemChosen(const std::string& list, int index) { m_engine.itemChosen(list, index); }
+    void Timer1Timer() { m_engine.Timer1Timer(); }
+    void cellEdited(int column, int row, const std::string& text) {
+        m_engine.cellEdited(column, row, text);
+    }
+    void B3Click() { m_engine.B3Click(); }
+
+    // The control model. A place outside the inventory gives undefined.
+    int controlCount() const { return static_cast<int>(m_engine.controls().size()); }
+    int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
+    emscripten::val controlDesign(int index) const;
+    emscripten::val controlState(int index) const;
+    bool isShowing(int index) const;
+    emscripten::val tabOrder() const;
+
+    // The coordinate table.
+    int tableRowCount() const { return m_engine.table().rowCount(); }
+    std::string tableCell(int column, int row) const {
+        return std::string(m_engine.table().cell(column, row));
+    }
+
+    // The rest of what a front end shows.
+    std::string cursor() const;
+    int timerInterval() const { return m_engine.timerInterval(); }
+    int helpContext() const { return m_engine.helpContext(); }
+    std::string clipboardText() const { return m_engine.clipboardText(); }
+    std::string errorMessage() const { return m_engine.errorMessage(); }
+    emscripten::val paintBoxSize() const;
+
+    // What changed since clearChanges(): { frame, cursor, timer, helpContext, clipboard, error,
+    // tableRowCount, controls: [places], cells: [[column, row], ...] }.
+    emscripten::val changes() const;
+    void clearChanges() { m_engine.clearChanges(); }
+
+    const LessonEngine& engine() const { return m_engine; }
+
+private:
+    LessonEngine m_engine;
+};
+
+}  // namespace vs
