@@ -21,12 +21,27 @@ export class DrawingSurface {
         return this.cssWidth > 0 ? this.deviceWidth / this.cssWidth : 0;
     }
 
+    // Device pixels per lesson pixel for the frame: the screen's ratio, at least 1 (a page
+    // zoomed out below 100 % gets a bitmap of the lesson's pixels, which the browser shrinks).
+    get frameRatio() {
+        return Math.max(window.devicePixelRatio || 1, 1);
+    }
+
+    // Sizes the bitmap at once from the canvas's CSS size, before the observer first reports
+    // it, so the first frame need not wait for it; the observer corrects it if the browser
+    // snapped the box to other device pixels.
+    measureNow() {
+        const box = this.canvas.getBoundingClientRect();
+        const ratio = this.frameRatio;
+        this.resize(box.width, box.height, Math.round(box.width * ratio), Math.round(box.height * ratio));
+    }
+
     observeSize() {
         const observer = new ResizeObserver(([entry]) => {
             const box = entry.contentBoxSize?.[0];
             const cssWidth = box ? box.inlineSize : entry.contentRect.width;
             const cssHeight = box ? box.blockSize : entry.contentRect.height;
-            const ratio = window.devicePixelRatio;
+            const ratio = this.frameRatio;
             // The browser's own count of device pixels where it has one. An emulated ratio (a
             // developer's device mode) leaves that count at the real screen's, so it is taken
             // only where it agrees with the ratio; otherwise the CSS size times the ratio,
@@ -68,6 +83,8 @@ export class DrawingSurface {
     }
 
     resize(cssWidth, cssHeight, deviceWidth, deviceHeight) {
+        const same = cssWidth === this.cssWidth && cssHeight === this.cssHeight &&
+            deviceWidth === this.deviceWidth && deviceHeight === this.deviceHeight;
         this.cssWidth = cssWidth;
         this.cssHeight = cssHeight;
         this.deviceWidth = Math.max(0, deviceWidth);
@@ -75,12 +92,12 @@ export class DrawingSurface {
         if (this.canvas.width !== this.deviceWidth || this.canvas.height !== this.deviceHeight) {
             this.canvas.width = this.deviceWidth;
             this.canvas.height = this.deviceHeight;
+            // A new bitmap resets the context's state.
+            this.context.imageSmoothingEnabled = false;
         }
-        // A new bitmap resets the context's state.
-        this.context.imageSmoothingEnabled = false;
-        this.context.fillStyle = '#ffffff';
-        this.context.fillRect(0, 0, this.deviceWidth, this.deviceHeight);
-        this.onResize(this);
+        if (!same) {
+            this.onResize(this);
+        }
     }
 
     keepGesturesOff() {

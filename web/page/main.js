@@ -1,12 +1,9 @@
-// The page's start: the static parts work at once (the drawing's canvas, the track bars' look,
-// help on F1), then the core is loaded; its failure leaves a German message on the page
-// instead of a blank one. The page's state (loading, ready, failed) stands in the root
-// element's data-state attribute.
+// The page's start: the core is loaded, the lesson window is built from its control model and
+// shows its first frame; a failure leaves a German message on the page instead of a blank one.
+// The page's state (loading, ready, failed) stands in the root element's data-state attribute.
 import { CoreLoadError, loadCore } from './coreloader.js';
-import { DrawingSurface } from './drawingsurface.js';
 import { installHelp } from './helpwindow.js';
-import { buildTableGrid } from './tablegrid.js';
-import { installTrackBar } from './trackbar.js';
+import { LessonWindow } from './lessonwindow.js';
 
 const root = document.documentElement;
 const status = document.getElementById('status');
@@ -19,20 +16,14 @@ function showStatus(text, failure) {
 
 async function start() {
     root.dataset.state = 'loading';
-    installHelp(document.getElementById('HelpWindow'), document.getElementById('HelpButton'));
-    for (const bar of document.querySelectorAll('.trackbar')) {
-        installTrackBar(bar);
-    }
-    const surface = new DrawingSurface(document.getElementById('PaintBox1'));
-    // As on the desktop, the horizontal slider has the focus when the lesson opens.
-    document.getElementById('TB1').focus({ preventScroll: true });
     showStatus('Die Lektion wird geladen …', false);
-
     try {
         const core = await loadCore();
-        buildTableGrid(document.getElementById('SG1'), core);
+        const lessonWindow = new LessonWindow(core, document.getElementById('FInter'));
+        lessonWindow.start();
+        installHelp(document.getElementById('HelpWindow'), document.getElementById('HelpButton'));
         // The running parts, for the browser tests and a developer's console.
-        globalThis.verschiebung = { core, surface };
+        globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow };
         status.hidden = true;
         root.dataset.state = 'ready';
     } catch (error) {
