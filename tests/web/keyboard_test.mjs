@@ -39,12 +39,61 @@ describe('the keyboard', () => {
 
     test('the shown table follows the drawing in the Tab order', async () => {
         await session.withLesson({}, async (page) => {
-            await page.$eval('#P18', (panel) => {
-                panel.hidden = false;
-            });
+            await page.click('label[for="CB7"]');
             await page.focus('#PaintBox1');
             const order = ['PaintBox1', 'SG1', 'D3', 'S16'];
             assert.deepEqual(await walk(page, order.length, 'Tab'), order);
+        });
+    });
+});
+
+describe('the keys of the controls', () => {
+    const text = (page, id) => page.$eval(`#${id}`, (element) => element.textContent);
+
+    test('arrows, page keys, Home and End move the sliders; Up and Down the spin buttons', async () => {
+        await session.withLesson({}, async (page) => {
+            // the slider has the focus at the start
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowUp');
+            assert.equal(await text(page, 'L7'), '0,04');
+            await page.keyboard.press('PageDown');
+            assert.equal(await text(page, 'L7'), '-0,06');
+            await page.keyboard.press('End');
+            assert.equal(await text(page, 'L7'), '8');
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await text(page, 'L7'), '8', 'the range ends at 400');
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 's13');
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('-');
+            assert.equal(await text(page, 'L7'), '7,96');
+            await page.keyboard.press('ArrowUp');
+            assert.equal(await text(page, 'L7'), '7,98');
+        });
+    });
+
+    test('Up and Down step the delay and the step width within their ranges', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.focus('#Rx1');
+            await page.keyboard.press('ArrowUp');
+            await page.keyboard.press('ArrowUp');
+            assert.equal(await text(page, 'Rx1'), '3');
+            await page.focus('#rx2');
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('ArrowDown');
+            assert.equal(await text(page, 'rx2'), '0', 'the step width ends at 0');
+        });
+    });
+
+    test('Space on "Simulation" starts and stops the animation', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.focus('#D2');
+            await page.keyboard.press('Space');
+            assert.equal(await text(page, 'D2'), 'Stopp');
+            await page.waitForFunction(() => document.getElementById('L7').textContent !== '0',
+                { timeout: 5000 });
+            await page.keyboard.press('Space');
+            assert.equal(await text(page, 'D2'), 'Simulation');
         });
     });
 });

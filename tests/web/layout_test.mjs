@@ -46,18 +46,19 @@ describe('the lesson window', () => {
             });
             assert.deepEqual(title, ['Verschiebung', '16px', '700', 'italic', 'rgb(0, 0, 128)',
                 'rgb(240, 240, 240)']);
+            // The page holds none of these texts: the lesson's model of the controls (its design
+            // and the script) sets them, as on the desktop, L20's blank before the line break
+            // included.
             const texts = await page.evaluate(() =>
                 ['L2', 'L3', 'L6', 'D2', 'D3', 'L20'].map((id) => document.getElementById(id).textContent));
             assert.deepEqual(texts, ['Horizontal', 'Vertikal', 'Verzögerung    Schrittweite',
-                'Simulation', 'Tabelle kopieren', 'In farbige Zellen können\nWerte eingegeben werden.']);
+                'Simulation', 'Tabelle kopieren', 'In farbige Zellen können \nWerte eingegeben werden.']);
         });
     });
 
     test('the shown table takes 118 pixels under the drawing, its cells 70 x 16 between grid lines', async () => {
         await session.withLesson({}, async (page) => {
-            await page.$eval('#P18', (panel) => {
-                panel.hidden = false;
-            });
+            await page.click('label[for="CB7"]');
             assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 554 },
                 'PaintBox1');
             assertBox(await boxOf(page, '#P18'), { x: 0, y: 581, width: 857, height: 118 }, 'P18');
@@ -204,9 +205,7 @@ describe('the drawing canvas', () => {
 
     test('follows a change of the panel size', async () => {
         await session.withLesson({ deviceScaleFactor: 2 }, async (page) => {
-            await page.$eval('#P18', (panel) => {
-                panel.hidden = false;
-            });
+            await page.click('label[for="CB7"]');
             await page.waitForFunction(() => document.getElementById('PaintBox1').height === 554 * 2,
                 { timeout: 5000 });
             assert.equal(await page.$eval('#PaintBox1', (canvas) => canvas.width), 857 * 2);

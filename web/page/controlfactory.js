@@ -119,12 +119,18 @@ function memo(design) {
     return plain(box, { apply: (state) => setText(box, state.items.join('\n')) });
 }
 
+// A list box's items, written while it is visible (the hidden list of this lesson holds the
+// whole lesson script, which the page need not carry).
 function listBox(design) {
     const box = element('div', 'listbox', design.name);
     box.setAttribute('role', 'listbox');
     box.style.background = design.colour;
     return plain(box, {
         apply: (state) => {
+            if (!state.visible) {
+                box.replaceChildren();
+                return;
+            }
             if (box.childElementCount === state.items.length &&
                 state.items.every((item, i) => box.children[i].textContent === item)) {
                 return;

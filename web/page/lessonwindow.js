@@ -32,6 +32,9 @@ export class LessonWindow {
         });
         this.table = this.tree.control('SG1');
         this.drawing = new DrawingView(this.tree.element('PaintBox1'), this);
+        this.viewportProbe = document.createElement('div');
+        this.viewportProbe.className = 'viewport-probe';
+        document.body.append(this.viewportProbe);
         this.addHelpButton();
         this.watchKeys();
     }
@@ -112,9 +115,12 @@ export class LessonWindow {
     // Places the controls for the browser window's size; a new size of the drawing panel goes
     // to the engine, which resets the scene as a maximize does on the desktop.
     layOut() {
-        const page = document.documentElement;
-        const width = Math.max(page.clientWidth, designedWidth);
-        const height = Math.max(page.clientHeight, designedHeight);
+        // The browser window's size in whole CSS pixels: at a fractional pixel ratio it may be
+        // a fraction of a pixel smaller than the rounded client size, and the lesson must not
+        // grow past it.
+        const viewport = this.viewportProbe.getBoundingClientRect();
+        const width = Math.max(Math.floor(viewport.width), designedWidth);
+        const height = Math.max(Math.floor(viewport.height), designedHeight);
         this.root.style.width = `${width}px`;
         this.root.style.height = `${height}px`;
         this.tree.layOut(width, height);
