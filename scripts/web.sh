@@ -6,6 +6,10 @@
 #        scripts/web.sh build            build the static folder only
 #        scripts/web.sh test             build everything of the web preset and run its tests:
 #                                        the core's tests under node, the browser tests
+#        scripts/web.sh bench [RUNS]     build, then measure: the static folder's size, the
+#                                        time to the first frame in headless Chromium against
+#                                        an empty page with one canvas (medians of RUNS, 15),
+#                                        the animation's steps per second at delay 1 ms
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-serve}
@@ -29,8 +33,15 @@ test)
     cmake --build --preset web -j "$(nproc)"
     ctest --preset web -j "$(nproc)"
     ;;
+bench)
+    cmake --build --preset web --target web_site browser_test_modules
+    echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
+    node bench/web/webbench.mjs "$site" build/web/npm/node_modules "$(command -v chromium)" \
+        "${2:-15}"
+    echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after the run"
+    ;;
 *)
-    echo "usage: $0 [serve [PORT] | build | test]" >&2
+    echo "usage: $0 [serve [PORT] | build | test | bench [RUNS]]" >&2
     exit 2
     ;;
 esac
