@@ -20,13 +20,12 @@ int main(int argc, char** argv) {
     {
         vs::TFInter FInter;
         // Once the paper has shown its first frame, a close request as from the title bar.
-        QObject::connect(FInter.control<PaintBox>("PaintBox1"), &vs::PaintBox::aboutToPaint,
-                         &FInter, [&] {
-                             if (!painted) {
-                                 painted = true;
-                                 QTimer::singleShot(0, &FInter, &QWidget::close);
-                             }
-                         });
+        QObject::connect(FInter.paintBox(), &vs::PaintBox::aboutToPaint, &FInter, [&] {
+            if (!painted) {
+                painted = true;
+                QTimer::singleShot(0, &FInter, &QWidget::close);
+            }
+        });
         // A program that never draws is a failure of its own, not a hang.
         QTimer::singleShot(60000, &app, [] { QApplication::exit(2); });
         FInter.show();
