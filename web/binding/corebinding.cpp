@@ -84,10 +84,10 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("B3Click", &vs::WebLesson::B3Click)
         .function("controlCount", &vs::WebLesson::controlCount)
         .function("controlIndex", &vs::WebLesson::controlIndex)
-        .function("controlDesign", &vs::WebLesson::controlDesign)
-        .function("controlState", &vs::WebLesson::controlState)
+        .function("controlDesignsJson", &vs::WebLesson::controlDesignsJson)
+        .function("controlStateJson", &vs::WebLesson::controlStateJson)
         .function("isShowing", &vs::WebLesson::isShowing)
-        .function("tabOrder", &vs::WebLesson::tabOrder)
+        .function("tabOrderJson", &vs::WebLesson::tabOrderJson)
         .function("tableRowCount", &vs::WebLesson::tableRowCount)
         .function("tableCell", &vs::WebLesson::tableCell)
         .function("cursor", &vs::WebLesson::cursor)
@@ -96,7 +96,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("clipboardText", &vs::WebLesson::clipboardText)
         .function("errorMessage", &vs::WebLesson::errorMessage)
         .function("paintBoxSize", &vs::WebLesson::paintBoxSize)
-        .function("changes", &vs::WebLesson::changes)
+        .function("changesJson", &vs::WebLesson::changesJson)
         .function("clearChanges", &vs::WebLesson::clearChanges);
 
     emscripten::class_<vs::WebFrame>("Frame")

@@ -2,10 +2,12 @@
 
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "core/raster/rastercanvas.h"
+#include "core/scene/framegeometry.h"
 #include "web/binding/browserglyphs.h"
 
 namespace vs {
@@ -28,7 +30,7 @@ public:
     void draw(const WebLesson& lesson);
 
     // Where the bitmap's RGBA bytes start in the module's memory; rows are width * 4 bytes.
-    std::uintptr_t pixels() const { return reinterpret_cast<std::uintptr_t>(m_pixels.data()); }
+    std::uintptr_t pixels() const { return reinterpret_cast<std::uintptr_t>(m_pixels.get()); }
     int width() const { return m_width; }
     int height() const { return m_height; }
     double ratio() const { return m_ratio; }
@@ -39,8 +41,11 @@ public:
 
 private:
     PixelBuffer buffer();
+    void whitenBeyond(BoxSize paintBox);
 
-    std::vector<std::uint32_t> m_pixels;
+    // Not cleared when made: every frame starts with the white background over all of it.
+    std::unique_ptr<std::uint32_t[]> m_pixels;
+    std::size_t m_size = 0;
     int m_width = 0;
     int m_height = 0;
     double m_ratio = 1.0;

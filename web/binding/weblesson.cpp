@@ -5,16 +5,13 @@
 #include <string_view>
 
 #include "core/controls/controlinventory.h"
+#include "web/binding/jsontext.h"
 
 namespace vs {
 
 using emscripten::val;
 
 namespace {
-
-val text(std::string_view utf8) {
-    return val(std::string(utf8));
-}
 
 const char* kindName(ControlKind kind) {
     static constexpr std::array<const char*, 16> Names{
@@ -64,79 +61,93 @@ std::string css(Colour colour) {
     return std::string(hex.data());
 }
 
-template <typename Texts>
-val textArray(const Texts& texts) {
-    val array = val::array();
-    for (const auto& item : texts) {
-        array.call<void>("push", text(item));
-    }
-    return array;
-}
-
 bool isPlace(const ControlModel& model, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < model.size();
 }
 
-}  // namespace
-
-val WebLesson::controlDesign(int index) const {
-    const ControlModel& model = m_engine.controls();
-    if (!isPlace(model, index)) {
-        return val::undefined();
-    }
+void writeDesign(JsonText& json, const ControlModel& model, int index) {
     const ControlDesign& d = model.design(index);
-    val design = val::object();
-    design.set("name", text(d.name));
-    design.set("kind", val(kindName(d.kind)));
-    design.set("parent", text(d.parent));
-    design.set("parentIndex", model.indexOf(d.parent));
-    design.set("dock", val(dockName(d.dock)));
-    design.set("fontPx", d.fontPx);
-    design.set("bold", d.bold);
-    design.set("italic", d.italic);
-    design.set("fontColour", css(d.fontColour));
-    design.set("colour", css(d.colour));
-    design.set("autoSize", d.autoSize);
-    design.set("captionLeft", d.captionLeft);
-    design.set("tabStop", d.tabStop);
-    design.set("glyph", val(glyphName(d.glyph)));
+    json.beginObject();
+    json.field("name", d.name);
+    json.field("kind", kindName(d.kind));
+    json.field("parent", d.parent);
+    json.field("parentIndex", model.indexOf(d.parent));
+    json.field("dock", dockName(d.dock));
+    json.field("fontPx", d.fontPx);
+    json.field("bold", d.bold);
+    json.field("italic", d.italic);
+    json.field("fontColour", css(d.fontColour));
+    json.field("colour", css(d.colour));
+    json.field("autoSize", d.autoSize);
+    json.field("captionLeft", d.captionLeft);
+    json.field("tabStop", d.tabStop);
+    json.field("glyph", glyphName(d.glyph));
     if (d.kind == ControlKind::TrackBar) {
-        design.set("pageSize", TrackBarPageSize);
-        design.set("thumbLength", TrackBarThumbLength);
+        json.field("pageSize", TrackBarPageSize);
+        json.field("thumbLength", TrackBarThumbLength);
     }
-    return design;
+    json.endObject();
 }
 
-val WebLesson::controlState(int index) const {
+}  // namespace
+
+std::string WebLesson::controlDesignsJson() const {
+    const ControlModel& model = m_engine.controls();
+    std::string text;
+    JsonText json(text);
+    json.beginArray();
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        writeDesign(json, model, static_cast<int>(i));
+    }
+    json.endArray();
+    return text;
+}
+
+std::string WebLesson::controlStateJson(int index) const {
     const ControlModel& model = m_engine.controls();
     if (!isPlace(model, index)) {
-        return val::undefined();
+        return "null";
     }
     const ControlState& s = model.state(index);
-    val state = val::object();
-    state.set("visible", s.visible);
-    state.set("showing", model.isShowing(index));
-    state.set("caption", text(s.caption));
-    state.set("left", s.left);
-    state.set("top", s.top);
-    state.set("width", s.width);
-    state.set("height", s.height);
-    state.set("checked", s.checked);
-    state.set("minimum", s.minimum);
-    state.set("maximum", s.maximum);
-    state.set("frequency", s.frequency);
-    state.set("position", s.position);
-    state.set("itemIndex", s.itemIndex);
-    state.set("items", textArray(s.items));
-    return state;
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("visible", s.visible);
+    json.field("showing", model.isShowing(index));
+    json.field("caption", s.caption);
+    json.field("left", s.left);
+    json.field("top", s.top);
+    json.field("width", s.width);
+    json.field("height", s.height);
+    json.field("checked", s.checked);
+    json.field("minimum", s.minimum);
+    json.field("maximum", s.maximum);
+    json.field("frequency", s.frequency);
+    json.field("position", s.position);
+    json.field("itemIndex", s.itemIndex);
+    json.key("items");
+    json.beginArray();
+    for (const std::string& item : s.items) {
+        json.value(item);
+    }
+    json.endArray();
+    json.endObject();
+    return text;
 }
 
 bool WebLesson::isShowing(int index) const {
     return isPlace(m_engine.controls(), index) && m_engine.controls().isShowing(index);
 }
 
-val WebLesson::tabOrder() const {
-    return textArray(vs::tabOrder());
+std::string WebLesson::tabOrderJson() const {
+    std::string text;
+    JsonText json(text);
+    json.beginArray();
+    for (const std::string_view name : tabOrder()) {
+        json.value(name);
+    }
+    json.endArray();
+    return text;
 }
 
 std::string WebLesson::cursor() const {
@@ -151,31 +162,36 @@ val WebLesson::paintBoxSize() const {
     return box;
 }
 
-val WebLesson::changes() const {
+std::string WebLesson::changesJson() const {
     const EngineChanges c = m_engine.changes();
-    val changes = val::object();
-    changes.set("frame", c.frame);
-    changes.set("cursor", c.cursor);
-    changes.set("timer", c.timer);
-    changes.set("helpContext", c.helpContext);
-    changes.set("clipboard", c.clipboard);
-    changes.set("error", c.error);
-    changes.set("tableRowCount", c.tableRowCount);
-    val controls = val::array();
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("any", c.any());
+    json.field("frame", c.frame);
+    json.field("cursor", c.cursor);
+    json.field("timer", c.timer);
+    json.field("helpContext", c.helpContext);
+    json.field("clipboard", c.clipboard);
+    json.field("error", c.error);
+    json.field("tableRowCount", c.tableRowCount);
+    json.key("controls");
+    json.beginArray();
     for (const int index : c.controls) {
-        controls.call<void>("push", index);
+        json.value(index);
     }
-    changes.set("controls", controls);
-    val cells = val::array();
+    json.endArray();
+    json.key("cells");
+    json.beginArray();
     for (const TableCell& cell : c.cells) {
-        val pair = val::array();
-        pair.call<void>("push", cell.column);
-        pair.call<void>("push", cell.row);
-        cells.call<void>("push", pair);
+        json.beginArray();
+        json.value(cell.column);
+        json.value(cell.row);
+        json.endArray();
     }
-    changes.set("cells", cells);
-    changes.set("any", c.any());
-    return changes;
+    json.endArray();
+    json.endObject();
+    return text;
 }
 
 }  // namespace vs

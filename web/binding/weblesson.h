@@ -50,13 +50,19 @@ public:
     }
     void B3Click() { m_engine.B3Click(); }
 
-    // The control model. A place outside the inventory gives undefined.
+    // The control model, as JSON texts (the page parses each at once instead of taking one
+    // call across the module's edge per property): the designs of all controls in inventory
+    // order, [{ name, kind, parent, parentIndex, dock, fontPx, bold, italic, fontColour,
+    // colour, autoSize, captionLeft, tabStop, glyph, pageSize?, thumbLength? }, ...]; a
+    // control's state, { visible, showing, caption, left, top, width, height, checked,
+    // minimum, maximum, frequency, position, itemIndex, items }, null for a place outside
+    // the inventory; the Tab order's names.
     int controlCount() const { return static_cast<int>(m_engine.controls().size()); }
     int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
-    emscripten::val controlDesign(int index) const;
-    emscripten::val controlState(int index) const;
+    std::string controlDesignsJson() const;
+    std::string controlStateJson(int index) const;
     bool isShowing(int index) const;
-    emscripten::val tabOrder() const;
+    std::string tabOrderJson() const;
 
     // The coordinate table.
     int tableRowCount() const { return m_engine.table().rowCount(); }
@@ -72,9 +78,10 @@ public:
     std::string errorMessage() const { return m_engine.errorMessage(); }
     emscripten::val paintBoxSize() const;
 
-    // What changed since clearChanges(): { frame, cursor, timer, helpContext, clipboard, error,
-    // tableRowCount, controls: [places], cells: [[column, row], ...] }.
-    emscripten::val changes() const;
+    // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
+    // helpContext, clipboard, error, tableRowCount, controls: [places], cells: [[column, row],
+    // ...] }.
+    std::string changesJson() const;
     void clearChanges() { m_engine.clearChanges(); }
 
     const LessonEngine& engine() const { return m_engine; }

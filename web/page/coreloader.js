@@ -78,13 +78,12 @@ export async function loadCore() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
         throw new CoreLoadError(messages.noWebAssembly);
     }
-    let createCoreModule;
-    try {
-        ({ default: createCoreModule } = await import('./verschiebung.js'));
-    } catch (error) {
+    // The loader and the module arrive and compile side by side.
+    const loader = import('./verschiebung.js').catch((error) => {
         throw new CoreLoadError(messages.loaderMissing, error);
-    }
-    const compiled = await compileModule(await fetchModule(new URL(wasmName, import.meta.url)));
+    });
+    const module = fetchModule(new URL(wasmName, import.meta.url)).then(compileModule);
+    const [{ default: createCoreModule }, compiled] = await Promise.all([loader, module]);
 
     return new Promise((resolve, reject) => {
         const fail = (error) => reject(new CoreLoadError(messages.startFailed, error));

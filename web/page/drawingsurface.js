@@ -27,13 +27,12 @@ export class DrawingSurface {
         return Math.max(window.devicePixelRatio || 1, 1);
     }
 
-    // Sizes the bitmap at once from the canvas's CSS size, before the observer first reports
-    // it, so the first frame need not wait for it; the observer corrects it if the browser
-    // snapped the box to other device pixels.
-    measureNow() {
-        const box = this.canvas.getBoundingClientRect();
+    // Sizes the bitmap at once from the canvas's CSS size as the page's layout gives it, before
+    // the observer first reports it, so the first frame need not wait for the browser's layout;
+    // the observer corrects it if the browser snapped the box to other device pixels.
+    sizeFromLayout(cssWidth, cssHeight) {
         const ratio = this.frameRatio;
-        this.resize(box.width, box.height, Math.round(box.width * ratio), Math.round(box.height * ratio));
+        this.resize(cssWidth, cssHeight, Math.round(cssWidth * ratio), Math.round(cssHeight * ratio));
     }
 
     observeSize() {

@@ -6,9 +6,11 @@ import { DrawingSurface } from './drawingsurface.js';
 import { PaperInput } from './paperinput.js';
 
 export class DrawingView {
-    constructor(canvas, host) {
+    // `box()` gives the paint box's place and size in CSS pixels as the layout set them.
+    constructor(canvas, host, box) {
         this.canvas = canvas;
         this.host = host;
+        this.box = box;
         this.surface = new DrawingSurface(canvas, () => host.frameDue());
         this.painter = new BrowserGlyphPainter(() => host.core.HEAPU8);
         this.frame = new host.core.Frame(this.painter);
@@ -21,7 +23,8 @@ export class DrawingView {
     render(lesson) {
         const surface = this.surface;
         if (surface.deviceWidth === 0 || surface.deviceHeight === 0) {
-            surface.measureNow();
+            const [, , width, height] = this.box();
+            surface.sizeFromLayout(width, height);
         }
         const width = surface.deviceWidth;
         const height = surface.deviceHeight;

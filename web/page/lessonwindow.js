@@ -26,31 +26,52 @@ export class LessonWindow {
         this.timerInterval = 0;
         this.frameIsDue = false;
         this.frameRequested = false;
+        this.table = null;
+        this.drawing = null;
         this.tree = new ControlTree(this, root, {
             PaintBox: createPaintBox,
             StringGrid: createTableGrid,
-        });
-        this.table = this.tree.control('SG1');
-        this.drawing = new DrawingView(this.tree.element('PaintBox1'), this);
+        }, (name, control) => this.controlBuilt(name, control));
         this.viewportProbe = document.createElement('div');
         this.viewportProbe.className = 'viewport-probe';
         document.body.append(this.viewportProbe);
-        this.addHelpButton();
-        this.watchKeys();
+        this.measureViewport();
     }
 
-    // Creates the lesson for the drawing panel's size and shows its first frame at once.
+    // The window's client area: the browser window's size in whole CSS pixels, at least the
+    // designed size. At a fractional pixel ratio the browser window may be a fraction of a pixel
+    // smaller than its rounded client size, and the lesson must not grow past it. Measured when
+    // the browser window changes, not on every layout, which would make the browser lay out
+    // the page anew each time.
+    measureViewport() {
+        const viewport = this.viewportProbe.getBoundingClientRect();
+        this.viewport = [Math.max(Math.floor(viewport.width), designedWidth),
+            Math.max(Math.floor(viewport.height), designedHeight)];
+    }
+
+    // Creates the lesson for the drawing panel's size (the script sets up the controls before
+    // any is built), builds what shows and draws the first frame at once.
     start() {
         this.layOut();
         const [, , width, height] = this.panel;
         this.act((lesson) => lesson.FormCreate(width, height));
-        this.table.writeAll(this.lesson);
+        this.tree.buildShowing();
+        this.layOut();
+        this.addHelpButton();
         this.created = true;
         this.act((lesson) => lesson.FormShow());
         this.render();
-        // The first frame goes to the screen with the next refresh (measured by the benchmark).
-        requestAnimationFrame(() => performance.mark('first-frame'));
-        window.addEventListener('resize', () => this.layOut());
+        requestAnimationFrame(() => {
+            // The first frame goes to the screen now (measured by the benchmark). The table
+            // is one click away: its controls are built, hidden, now that the frame is out.
+            performance.mark('first-frame');
+            this.tree.prebuild('P18');
+            this.layOut();
+        });
+        window.addEventListener('resize', () => {
+            this.measureViewport();
+            this.layOut();
+        });
         // As on the desktop, the horizontal slider has the focus when the lesson opens.
         this.tree.element('TB1')?.focus({ preventScroll: true });
     }
@@ -69,7 +90,7 @@ export class LessonWindow {
         this.syncing = true;
         try {
             for (;;) {
-                const changes = this.lesson.changes();
+                const changes = JSON.parse(this.lesson.changesJson());
                 if (!changes.any) {
                     break;
                 }
@@ -87,12 +108,13 @@ export class LessonWindow {
             this.tree.refresh(index);
         }
         if (changes.controls.length > 0) {
+            this.tree.buildShowing();
             this.layOut();
         }
-        if (changes.tableRowCount || changes.cells.length > 0) {
+        if (this.table && (changes.tableRowCount || changes.cells.length > 0)) {
             this.table.applyChanges(lesson, changes);
         }
-        if (changes.cursor) {
+        if (changes.cursor && this.drawing) {
             this.drawing.setCursor(lesson.cursor());
         }
         if (changes.timer) {
@@ -115,12 +137,7 @@ export class LessonWindow {
     // Places the controls for the browser window's size; a new size of the drawing panel goes
     // to the engine, which resets the scene as a maximize does on the desktop.
     layOut() {
-        // The browser window's size in whole CSS pixels: at a fractional pixel ratio it may be
-        // a fraction of a pixel smaller than the rounded client size, and the lesson must not
-        // grow past it.
-        const viewport = this.viewportProbe.getBoundingClientRect();
-        const width = Math.max(Math.floor(viewport.width), designedWidth);
-        const height = Math.max(Math.floor(viewport.height), designedHeight);
+        const [width, height] = this.viewport;
         this.root.style.width = `${width}px`;
         this.root.style.height = `${height}px`;
         this.tree.layOut(width, height);
@@ -166,7 +183,18 @@ export class LessonWindow {
 
     render() {
         this.frameIsDue = false;
-        this.drawing.render(this.lesson);
+        this.drawing?.render(this.lesson);
+    }
+
+    // The parts of the window that need more than the control's own element.
+    controlBuilt(name, control) {
+        if (name === 'PaintBox1') {
+            this.drawing = new DrawingView(control.element, this, () => this.tree.boxOf('PaintBox1'));
+            this.watchKeys();
+        } else if (name === 'SG1') {
+            this.table = control;
+            control.writeAll(this.lesson);
+        }
     }
 
     addHelpButton() {
@@ -175,7 +203,6 @@ export class LessonWindow {
         help.id = 'HelpButton';
         help.type = 'button';
         help.className = 'speedbutton control';
-        help.textContent = '?';
         help.setAttribute('aria-label', 'Hilfe (F1)');
         help.setAttribute('aria-keyshortcuts', 'F1');
         strip.container.append(help);
