@@ -1,11 +1,11 @@
-// Measures the pace of "Simulation" in the real window: steps per second with the shortest
-// delay (1 ms) and step width 1, first with the coordinate table hidden, then with it shown,
+// Measures the pace of "Simulation" in the real window: steps per second at the delays 1, 2,
+// 5, 10, 20 and 50 ms and step width 1, first with the coordinate table hidden, then shown,
 // on the platform Qt is started with (xcb under Xvfb for a real window, or offscreen). The
 // figure is the one the frame benchmarks use: eight points clicked with the mouse, arrows,
 // millimetre paper and axes. A measurement, not a test: it prints the figures and asserts
 // nothing.
 //
-//   animationpace [SECONDS]    (default 3 for each of the two runs)
+//   animationpace [SECONDS]    (default 3 for each run; longer where 200 steps need longer)
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -29,39 +29,47 @@
 namespace {
 
 struct Pace {
-    int steps = 0;
-    int ticks = 0;
+    int delayMs = 0;
+    std::int64_t steps = 0;
     double seconds = 0;
+    double nominal() const { return seconds * 1000.0 / delayMs; }
 };
 
-// Runs "Simulation" for `seconds` and counts the slider's steps and the timer's ticks.
-Pace run(vs::TFInter& window, double seconds) {
-    Pace pace;
-    const QMetaObject::Connection stepped = QObject::connect(
-        window.control<TrackBar>("TB1"), &vs::TrackBar::changed, [&pace] { ++pace.steps; });
-    const QMetaObject::Connection ticked =
-        QObject::connect(window.Timer1(), &vs::IntervalTimer::timeout, [&pace] { ++pace.ticks; });
+// Runs "Simulation" at `delayMs` long enough for at least 200 steps of the rule (and at least
+// `seconds`), and counts the steps the engine took.
+Pace run(vs::TFInter& window, int delayMs, double seconds) {
+    window.control<vs::SpinEdit>("Rx1")->setValue(delayMs);
+    Pace pace{delayMs};
+    const double runFor = std::max(seconds, 0.2 * delayMs);
+    const std::int64_t before = window.engine().stepsTaken();
     QElapsedTimer clock;
     QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton);  // "Simulation"
     clock.start();
     // A local loop: QApplication::quit() would close the window.
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(runFor * 1000), &loop, &QEventLoop::quit);
     loop.exec();
     pace.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton);  // "Stopp"
-    QObject::disconnect(stepped);
-    QObject::disconnect(ticked);
+    pace.steps = window.engine().stepsTaken() - before;
     return pace;
 }
 
-void print(const char* table, const vs::TFInter& window, const Pace& pace) {
+void print(const char* table, const Pace& pace) {
     std::printf(
-        "animation pace, %s, platform %s, delay %d ms, step width %d: %d steps and %d ticks "
-        "in %.2f s = %.0f steps/s\n",
-        table, qPrintable(QGuiApplication::platformName()),
-        window.control<SpinEdit>("Rx1")->Value(), window.control<SpinEdit>("rx2")->Value(),
-        pace.steps, pace.ticks, pace.seconds, pace.steps / pace.seconds);
+        "animation pace, %s, delay %2d ms: %6lld steps in %5.2f s = %7.1f steps/s, "
+        "%.4f of the nominal %.0f\n",
+        table, pace.delayMs, static_cast<long long>(pace.steps), pace.seconds,
+        static_cast<double>(pace.steps) / pace.seconds,
+        static_cast<double>(pace.steps) / pace.nominal(), 1000.0 / pace.delayMs);
+    std::fflush(stdout);
+}
+
+// Every delay of the lesson's range worth naming, step width 1.
+void measure(vs::TFInter& window, const char* table, double seconds) {
+    for (const int delay : {1, 2, 5, 10, 20, 50}) {
+        print(table, run(window, delay, seconds));
+    }
 }
 
 }  // namespace
@@ -92,18 +100,16 @@ int main(int argc, char** argv) {
     }
     QTest::qWait(200);
 
+    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
     window.control<QCheckBox>("CB7")->setChecked(false);
     QTest::qWait(100);
-    const Pace hidden = run(window, seconds);
+    measure(window, "table hidden", seconds);
     window.control<QCheckBox>("CB7")->setChecked(true);
     QTest::qWait(100);
-    const Pace shown = run(window, seconds);
+    measure(window, "table shown ", seconds);
     if (!window.control<PaintBox>("PaintBox1")->isVisible()) {
         std::fprintf(stderr, "animationpace: the window was closed during the measurement\n");
         return 1;
     }
-
-    print("table hidden", window, hidden);
-    print("table shown ", window, shown);
     return 0;
 }

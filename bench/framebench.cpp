@@ -1,8 +1,9 @@
-// Whole frames in the real window on the offscreen platform, and the floor they are compared
-// with: filling a bitmap of the same size with white, and showing a finished bitmap on a paint
-// box. Each frame is what one animation tick costs: the scene changes by one step,
-// Darstellung draws the frame (background, millimetre paper, axes, eight points with arrows,
-// the table refresh) and the window's pending paint is processed: the paint box copies the
+// Frames in the real window on the offscreen platform, and the floor they are compared with:
+// filling a bitmap of the same size with white, and showing a finished bitmap on a paint box.
+// A whole frame draws everything (background, millimetre paper, axes, eight points with
+// arrows, the table refresh); a figure frame is what one animation tick or drag step costs,
+// the figure drawn over a copy of the kept background. In both the scene changes by one step,
+// Darstellung draws and the window's pending paint is processed: the paint box copies the
 // bitmap into the window's backing store, and a shown table repaints its changed cells. The
 // window's pacing of screen updates is switched off, so each frame pays its full copy.
 #include <benchmark/benchmark.h>
@@ -64,8 +65,13 @@ public:
     bool isReady() const { return m_ready; }
 
     // Not inlined, so that a profiler can single it out (valgrind --toggle-collect=*tick*).
-    [[gnu::noinline]] void tick() {
+    // A whole frame draws its background too, as after a switch or a resize; an animation
+    // tick or a drag step changes only the figure.
+    [[gnu::noinline]] void tick(bool wholeFrame = true) {
         nextTick(window.engine().sceneForTests());
+        if (wholeFrame) {
+            window.forgetBackground();
+        }
         window.Darstellung();
         processPendingPaint();
     }
@@ -83,6 +89,15 @@ void fullFrame(benchmark::State& state, QSize panel, bool tableShown) {
         return;
     }
     measuredLoop(state, [&] { bench.tick(); });
+}
+
+void figureFrame(benchmark::State& state, QSize panel, bool tableShown) {
+    BenchWindow bench(panel, tableShown);
+    if (!bench.isReady()) {
+        state.SkipWithError("the window did not get the drawing panel size");
+        return;
+    }
+    measuredLoop(state, [&] { bench.tick(false); });
 }
 
 void fillFloor(benchmark::State& state, QSize size) {
@@ -126,6 +141,10 @@ void registerFrameBenchmarks() {
                                            size, true));
         tuned(benchmark::RegisterBenchmark(("frame/" + name + "/table_hidden").c_str(), fullFrame,
                                            size, false));
+        tuned(benchmark::RegisterBenchmark(("figure/" + name + "/table_shown").c_str(), figureFrame,
+                                           size, true));
+        tuned(benchmark::RegisterBenchmark(("figure/" + name + "/table_hidden").c_str(),
+                                           figureFrame, size, false));
         tuned(benchmark::RegisterBenchmark(("floor/fill/" + name).c_str(), fillFloor, size));
         tuned(benchmark::RegisterBenchmark(("floor/copy/" + name).c_str(), copyFloor, size));
     }

@@ -1,16 +1,20 @@
 #include "summaryreporter.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace vs::bench {
 namespace {
 
 constexpr double NsPerMs = 1e6;
 
-// Targets of the frame, all on the CPU time of the process.
+// Targets of the frame, all on the CPU time of the process: a whole frame and a frame whose
+// only change is the figure, each as a multiple of its floor (filling and copying the bitmap).
 constexpr double DesignedFrameLimitMs = 1.0;
-constexpr double DesignedFloorRatioLimit = 10.0;
 constexpr double LargeFrameLimitMs = 3.0;
+constexpr double DesignedWholeFrameRatio = 2.5;
+constexpr double LargeWholeFrameRatio = 2.0;
+constexpr double FigureFrameRatio = 1.5;
 
 double nanoseconds(double value, benchmark::TimeUnit unit) {
     switch (unit) {
@@ -71,29 +75,29 @@ bool SummaryReporter::printFrames(const std::string& size,
                 floorNs / NsPerMs, fill->cpuNs / NsPerMs, copy->cpuNs / NsPerMs,
                 fill->wallNs / NsPerMs, copy->wallNs / NsPerMs);
     bool any = false;
-    for (const char* table : {"table_shown", "table_hidden"}) {
-        const Figures* frame = find("frame/" + size + "/" + table);
-        if (frame == nullptr) {
-            continue;
+    const bool designed = size == "857x672";
+    for (const char* kind : {"frame", "figure"}) {
+        const double ratioLimit = std::string_view(kind) == "figure" ? FigureFrameRatio
+                                  : designed                         ? DesignedWholeFrameRatio
+                                                                     : LargeWholeFrameRatio;
+        const double msLimit = designed ? DesignedFrameLimitMs : LargeFrameLimitMs;
+        for (const char* table : {"table_shown", "table_hidden"}) {
+            const Figures* frame = find(std::string(kind) + "/" + size + "/" + table);
+            if (frame == nullptr) {
+                continue;
+            }
+            any = true;
+            const double ratio = frame->cpuNs / floorNs;
+            std::printf("%-10s %-6s %-12s %.3f ms (wall %.3f) = %.2f x floor, %.0f allocations\n",
+                        size.c_str(), kind, table, frame->cpuNs / NsPerMs, frame->wallNs / NsPerMs,
+                        ratio, frame->allocs);
+            char verdict[200];
+            std::snprintf(verdict, sizeof verdict, "%s %s %s <= %.0f ms: %s; <= %.1f x floor: %s",
+                          kind, size.c_str(), table, msLimit,
+                          outcome(frame->cpuNs <= msLimit * NsPerMs), ratioLimit,
+                          outcome(ratio <= ratioLimit));
+            verdicts.emplace_back(verdict);
         }
-        any = true;
-        const double ratio = frame->cpuNs / floorNs;
-        std::printf("%-10s frame, %-12s %.3f ms (wall %.3f) = %.1f x floor, %.0f allocations\n",
-                    size.c_str(), table, frame->cpuNs / NsPerMs, frame->wallNs / NsPerMs, ratio,
-                    frame->allocs);
-        char verdict[200];
-        if (size == "857x672") {
-            std::snprintf(verdict, sizeof verdict,
-                          "frame %s %s <= %.0f ms: %s; <= %.0f x floor: %s", size.c_str(), table,
-                          DesignedFrameLimitMs,
-                          outcome(frame->cpuNs <= DesignedFrameLimitMs * NsPerMs),
-                          DesignedFloorRatioLimit, outcome(ratio <= DesignedFloorRatioLimit));
-        } else {
-            std::snprintf(verdict, sizeof verdict, "frame %s %s <= %.0f ms: %s", size.c_str(),
-                          table, LargeFrameLimitMs,
-                          outcome(frame->cpuNs <= LargeFrameLimitMs * NsPerMs));
-        }
-        verdicts.emplace_back(verdict);
     }
     return any;
 }

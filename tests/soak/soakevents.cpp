@@ -299,7 +299,7 @@ void SoakDriver::ticks() {
     const int count = pick(1, 12);
     note("ticks", "x" + std::to_string(count));
     for (int i = 0; i < count; ++i) {
-        Q_EMIT m_window.Timer1()->timeout();
+        m_window.Timer1Timer();
         m_model.tick();
     }
 }

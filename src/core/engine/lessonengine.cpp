@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/scene/figuredescription.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/translationfigure.h"
 
@@ -65,7 +66,20 @@ void LessonEngine::resizePanel(BoxSize panel) {
 void LessonEngine::Darstellung() {
     m_tableTexts.refresh(m_scene, imagesOf(m_scene), geometry().OriginPx);
     m_table.refresh(m_tableTexts);
+    showSwitches();
     m_frameDue = true;
+}
+
+// The speed buttons are push buttons, but what they switch is on or off: their checked state
+// follows the frame, for whoever asks (a screen reader).
+void LessonEngine::showSwitches() {
+    m_controls.setChecked("S16", m_scene.ShowMmPaper);
+    m_controls.setChecked("S10", m_scene.ShowGrid);
+    m_controls.setChecked("S14", m_scene.ShowAxes);
+}
+
+std::string LessonEngine::figureDescription() const {
+    return describeFigure(m_scene, geometry().OriginPx);
 }
 
 FrameGeometry LessonEngine::geometry() const {
@@ -84,6 +98,18 @@ bool LessonEngine::arrows() const {
 
 void LessonEngine::drawFrame(Canvas& canvas) const {
     Darstellungx(canvas, m_scene, geometry(), arrows());
+}
+
+void LessonEngine::drawBackground(Canvas& canvas) const {
+    DrawBackground(canvas, m_scene, geometry());
+}
+
+void LessonEngine::drawFigure(Canvas& canvas) const {
+    DrawFigure(canvas, m_scene, geometry(), arrows());
+}
+
+BackgroundKey LessonEngine::backgroundKey() const {
+    return backgroundKeyOf(m_scene, geometry());
 }
 
 EngineChanges LessonEngine::changes() const {
@@ -115,6 +141,7 @@ void LessonEngine::setTimerInterval(int interval) {
     if (interval != m_timerInterval) {
         m_timerInterval = interval;
         m_timerChanged = true;
+        m_pace.restart(interval);
     }
 }
 

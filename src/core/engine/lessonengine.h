@@ -7,11 +7,13 @@
 
 #include "core/controls/controlmodel.h"
 #include "core/engine/enginechanges.h"
+#include "core/interaction/animationpace.h"
 #include "core/interaction/pointeditor.h"
 #include "core/lesson/lessonhost.h"
 #include "core/lesson/lessoninterpreter.h"
 #include "core/lesson/lessonscript.h"
 #include "core/scene/canvas.h"
+#include "core/scene/framecomposer.h"
 #include "core/scene/framegeometry.h"
 #include "core/scene/scene.h"
 #include "core/table/lessontable.h"
@@ -64,8 +66,11 @@ public:
     void editChanged(std::string_view edit, std::string_view text);
     void itemChosen(std::string_view list, int index);
 
-    // One tick of the animation's timer.
+    // One tick of the animation's timer: one step.
     void Timer1Timer();
+    // The animation's timer fired at `nowUs` (microseconds of a monotonic clock): as many
+    // ticks as the elapsed time calls for at the current delay, each one step.
+    void timerFired(std::int64_t nowUs);
 
     // The coordinate table: the pupil's typing in a cell as it happens (the grid has stored
     // it), and the grid's click, which reads the typed coordinates back.
@@ -81,11 +86,20 @@ public:
     BoxSize panelSize() const { return m_panel; }
     BoxSize paintBoxSize() const override;
     bool arrows() const;
-    // Draws the current frame; changes nothing.
+    // Draws the current frame; changes nothing. A front end that keeps the background of the
+    // last frame may draw the two layers apart: the background only when its key changed,
+    // the figure over a copy of it every time.
     void drawFrame(Canvas& canvas) const;
+    void drawBackground(Canvas& canvas) const;
+    void drawFigure(Canvas& canvas) const;
+    BackgroundKey backgroundKey() const;
     CursorShape cursor() const { return m_cursor; }
+    // The figure in words for a screen reader; it changes with every frame.
+    std::string figureDescription() const;
     // 0 while the animation is stopped.
     int timerInterval() const { return m_timerInterval; }
+    // The animation's steps since the start, for measuring its pace.
+    std::int64_t stepsTaken() const { return m_stepsTaken; }
     int helpContext() const { return m_helpContext; }
     const std::string& clipboardText() const { return m_clipboard; }
     const std::string& errorMessage() const { return m_error; }
@@ -117,6 +131,7 @@ private:
     bool takePosition(std::string_view trackBar, std::int32_t& shift);
     void showPlainValue(std::string_view trackBar);
     void setTimerInterval(int interval);
+    void showSwitches();
 
     // LessonHost: the window as the lesson interpreter sees it
     void stopAnimationControls() override;
@@ -145,6 +160,8 @@ private:
     BoxSize m_neuwertPanel;  // the panel size the scene was last reset for
     CursorShape m_cursor = CursorShape::Arrow;
     int m_timerInterval = 0;
+    AnimationPace m_pace;
+    std::int64_t m_stepsTaken = 0;
     int m_helpContext = 101;
     std::string m_clipboard;
     std::string m_error;

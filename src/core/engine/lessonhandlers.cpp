@@ -186,7 +186,17 @@ void LessonEngine::S2C() {
     }
 }
 
+void LessonEngine::timerFired(std::int64_t nowUs) {
+    if (m_timerInterval == 0) {
+        return;  // a tick that was on its way when the timer stopped
+    }
+    for (int steps = m_pace.stepsDue(nowUs); steps > 0; --steps) {
+        Timer1Timer();
+    }
+}
+
 void LessonEngine::Timer1Timer() {
+    ++m_stepsTaken;
     const std::string_view bar = m_controls.state("CB1").checked ? "TB2" : "TB1";
     const ControlState& s = m_controls.state(bar);
     const SliderRange range{s.position, s.minimum, s.maximum};

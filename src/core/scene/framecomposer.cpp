@@ -7,17 +7,29 @@
 #include "core/scene/translationfigure.h"
 
 namespace vs {
+namespace {
 
-void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows) {
-    const Frame frame{geometry, canvas, arrows};
+const FontSpec FrameFont{.name = "Verdana", .sizePt = 10, .colour = clBlack};
 
-    canvas.setBrushColour(clWhite);
+void solidBlackPen(Canvas& canvas) {
     canvas.setPenColour(clBlack);
     canvas.setPenWidth(1);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.rectangle(-1, -1, frame.W + 1, frame.H + 1);
-    canvas.setFont(FontSpec{.name = "Verdana", .sizePt = 10, .colour = clBlack});
+}
 
+}  // namespace
+
+void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows) {
+    DrawBackground(canvas, scene, geometry);
+    DrawFigure(canvas, scene, geometry, arrows);
+}
+
+void DrawBackground(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry) {
+    const Frame frame{geometry, canvas, false};
+    canvas.setBrushColour(clWhite);
+    solidBlackPen(canvas);
+    canvas.rectangle(-1, -1, frame.W + 1, frame.H + 1);
+    canvas.setFont(FrameFont);
     if (scene.ShowGrid) {
         DrawGrid(frame);
     }
@@ -27,7 +39,22 @@ void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geome
     if (scene.ShowAxes) {
         DrawAxes(frame);
     }
-    DrawTranslationFigure(frame, scene);
+}
+
+void DrawFigure(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows) {
+    // Each aid leaves the pen solid, black and 1 pixel wide; the axes leave the brush clear.
+    solidBlackPen(canvas);
+    canvas.setFont(FrameFont);
+    if (scene.ShowAxes) {
+        canvas.setBrushClear();
+    } else {
+        canvas.setBrushColour(clWhite);
+    }
+    DrawTranslationFigure(Frame{geometry, canvas, arrows}, scene);
+}
+
+BackgroundKey backgroundKeyOf(const Scene& scene, const FrameGeometry& geometry) {
+    return {geometry, scene.ShowGrid, scene.ShowMmPaper, scene.ShowAxes};
 }
 
 }  // namespace vs

@@ -10,4 +10,23 @@ namespace vs {
 // that are switched on and the translation figure, placed by `geometry`. It only draws.
 void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows);
 
+// The two layers of a frame. The background (white, grid, millimetre paper, axes with their
+// ticks and numbers) changes only with the panel and the switches; the figure changes with
+// every point and every step of a slider. A front end may keep a drawn background and draw
+// only the figure over a copy of it: the pixels are those of the whole frame.
+void DrawBackground(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry);
+// Sets the canvas as the background leaves it, then draws the figure.
+void DrawFigure(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows);
+
+// What a frame's background depends on: equal keys, equal backgrounds.
+struct BackgroundKey {
+    FrameGeometry geometry;
+    bool grid = false;
+    bool mmPaper = false;
+    bool axes = false;
+    friend bool operator==(const BackgroundKey&, const BackgroundKey&) = default;
+};
+
+BackgroundKey backgroundKeyOf(const Scene& scene, const FrameGeometry& geometry);
+
 }  // namespace vs

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/controls/controlinventory.h"
 #include "shell/app/accessibility.h"
@@ -21,6 +22,7 @@
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/screenpacer.h"
+#include "shell/app/startuptrace.h"
 #include "shell/app/windowsizekeeper.h"
 #include "shell/interaction/tableview.h"
 #include "shell/widgets/errorbox.h"
@@ -87,8 +89,9 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     setMinimumSize(DesignedClientWidth, DesignedClientHeight);
     m_timer = new IntervalTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_clock.start();
     connect(m_timer, &IntervalTimer::timeout, this,
-            [this] { act([this] { m_engine.Timer1Timer(); }); });
+            [this] { act([this] { m_engine.timerFired(m_clock.nsecsElapsed() / 1000); }); });
     new ScreenPacer(this);
 
     // The panel tree first: the drawing panel's size is what the lesson is set up for.
@@ -99,9 +102,12 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
         this, root, QSize(DesignedClientWidth, DesignedClientHeight));
     setUpDesktopIntegration(*this);
 
+    startupMark("panel tree built");
     m_engine.FormCreate(boxOf(control("P12")->size()));
+    startupMark("lesson set up");
     m_widgets.buildShowing();
     sync();
+    startupMark("controls built");
     // The pupil starts at the horizontal slider.
     if (QWidget* slider = control("TB1")) {
         slider->setFocus(Qt::OtherFocusReason);
@@ -165,9 +171,14 @@ void TFInter::applyChanges(const EngineChanges& changes) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(m_engine.clipboardText()));
     }
     if (frame) {
-        renderFrame();
-        if (!m_inPaint) {
-            paintBox()->update();
+        // Before the window shows, a frame would be thrown away: the first paint draws it.
+        if (isVisible()) {
+            renderFrame();
+            if (!m_inPaint) {
+                paintBox()->update();
+            }
+        } else {
+            m_frameFresh = false;
         }
     }
     if (error) {
@@ -179,6 +190,10 @@ void TFInter::Darstellung() {
     act([this] { m_engine.Darstellung(); });
 }
 
+void TFInter::Timer1Timer() {
+    act([this] { m_engine.Timer1Timer(); });
+}
+
 void TFInter::renderFrame() {
     const QSize panel = control("P12")->size();
     // On a high-density screen the frame is drawn at the screen's resolution, two device
@@ -188,9 +203,25 @@ void TFInter::renderFrame() {
         !panel.isEmpty()) {
         m_frameBitmap = QImage(panel * scale, QImage::Format_RGB32);
         m_frameBitmap.setDevicePixelRatio(scale);
+        m_background = QImage(panel * scale, QImage::Format_RGB32);
+        m_background.setDevicePixelRatio(scale);
+        m_backgroundKey.reset();
+    }
+    // The background changes only with the panel and the switches: it is drawn once and
+    // copied under each new figure.
+    const BackgroundKey key = m_engine.backgroundKey();
+    if (m_backgroundKey != key) {
+        m_canvas.begin(&m_background);
+        m_engine.drawBackground(m_canvas);
+        m_canvas.end();
+        m_backgroundKey = key;
+    }
+    if (m_frameBitmap.sizeInBytes() == m_background.sizeInBytes()) {
+        std::memcpy(m_frameBitmap.bits(), m_background.constBits(),
+                    static_cast<std::size_t>(m_background.sizeInBytes()));
     }
     m_canvas.begin(&m_frameBitmap);
-    m_engine.drawFrame(m_canvas);
+    m_engine.drawFigure(m_canvas);
     m_canvas.end();
     m_frameFresh = true;
 }
@@ -204,6 +235,9 @@ void TFInter::paintBoxPaint() {
         m_inPaint = false;
     }
     m_frameFresh = false;
+    if (!m_tablePrebuilt) {
+        startupMark("first frame painted");
+    }
     exitAfterFirstFrameIfAsked();
     if (!m_tablePrebuilt) {
         // The table is one click away: once the first frame is on the screen its widgets are

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -42,6 +44,12 @@ public:
 
     // Draws one complete frame into the frame bitmap and shows it on the paint box.
     void Darstellung();
+    // The next frame draws its background anew, as after a change of the panel or the
+    // switches; for measuring whole frames.
+    void forgetBackground() { m_backgroundKey.reset(); }
+    // One tick of the animation's timer: one step. The timer itself delivers as many ticks as
+    // the time since its last ones calls for.
+    void Timer1Timer();
 
     // The widget of a named control; nullptr while the control has not been shown.
     QWidget* control(std::string_view name) const { return m_widgets.widget(name); }
@@ -84,6 +92,9 @@ private:
     std::unique_ptr<TableView> m_table;
     IntervalTimer* m_timer = nullptr;
     QImage m_frameBitmap;
+    QImage m_background;  // the last frame's background layer
+    std::optional<BackgroundKey> m_backgroundKey;
+    QElapsedTimer m_clock;  // the animation's time
     QImageCanvas m_canvas;
     std::vector<int> m_changedControls;  // reused from sync to sync
     bool m_applying = false;  // widgets are being set from the engine: their signals are echoes

@@ -168,6 +168,29 @@ TEST_F(EngineTest, TheDelayAndTheStepWidthTakeEffectAsTheAnimationNeedsThem) {
     EXPECT_EQ(engine.scene().HShift, 7);
 }
 
+// However late the timer fires, the elapsed time decides how many steps are taken, each one
+// step of the rule: the reversal falls on the same step as with one tick after another.
+TEST_F(EngineTest, TheTimerTakesTheStepsTheElapsedTimeCallsFor) {
+    LessonEngine ticked;
+    ticked.FormCreate(Designed);
+    for (LessonEngine* e : {&engine, &ticked}) {
+        e->trackBarScrolled("TB1", 398);
+        e->buttonClicked("D2");
+    }
+    engine.timerFired(1'000'000);  // the first tick: one step
+    engine.timerFired(1'004'000);  // four milliseconds later at a delay of 1 ms
+    for (int tick = 0; tick < 5; ++tick) {
+        ticked.Timer1Timer();
+    }
+    EXPECT_EQ(engine.scene().HShift, 397) << "399, 400 (reversal), 399, 398, 397";
+    EXPECT_EQ(engine.scene().HShift, ticked.scene().HShift);
+    EXPECT_EQ(engine.scene().Direction, ticked.scene().Direction);
+    EXPECT_EQ(engine.stepsTaken(), 5);
+    engine.buttonClicked("D2");  // "Stopp"
+    engine.timerFired(2'000'000);
+    EXPECT_EQ(engine.stepsTaken(), 5) << "a tick on its way when the timer stopped";
+}
+
 TEST_F(EngineTest, TableCopyLeavesTheTableForTheClipboard) {
     engine.PB1MD(MouseButton::Left, 436, 286);
     engine.clearChanges();

@@ -20,7 +20,7 @@ protected:
     // no other tick comes between.
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            Q_EMIT window.Timer1()->timeout();
+            window.Timer1Timer();
         }
     }
     void clickD2() { QTest::mouseClick(window.control<QPushButton>("D2"), Qt::LeftButton); }
