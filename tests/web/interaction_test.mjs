@@ -30,6 +30,12 @@ describe('the paper', () => {
             await clickPaper(page, 436, 286);
             assert.equal(colourAt(await browserFrame(page), 436, 286), red);
             assert.deepEqual(await pointRow(page, 1), ['A', '1', '1']);
+            // the drawing's text for a screen reader follows the figure
+            const described = await page.$eval('#PaintBox1',
+                (canvas) => canvas.getAttribute('aria-description'));
+            assert.ok(described.startsWith('1 Punkt: A x 1, y 1. Verschiebung: horizontal 0, ' +
+                'vertikal 0.'), described);
+            assert.ok(described.includes('rechte Maustaste: Punkt löschen'), described);
 
             // the hand over the point, the arrow beside it
             await page.mouse.move(paper.x + 437, paper.y + 287);
@@ -84,6 +90,10 @@ describe('the controls', () => {
             assert.equal(await textOf(page, 'L7'), '0,02');
             await page.keyboard.press('PageUp');
             assert.equal(await textOf(page, 'L7'), '0,12');
+            // a slider's step draws the figure over the kept background
+            await settledFrame(page);
+            assert.equal(await page.evaluate(
+                () => globalThis.verschiebung.window.drawing.frame.backgroundDrawn()), false);
             await page.click('#s13 .spin-up');
             assert.equal(await textOf(page, 'L7'), '0,14');
             assert.equal(await page.$eval('#TB1', (bar) => bar.value), '7');
@@ -109,6 +119,9 @@ describe('the controls', () => {
             // a part of the paper without texts, left above the origin
             const plain = [100, 100, 200, 200];
             const paperShown = (frame) => hasColour(frame, 'c0ffff', plain);
+            const pressed = () => page.evaluate(() =>
+                ['S16', 'S10', 'S14'].map((id) => document.getElementById(id).getAttribute('aria-pressed')));
+            assert.deepEqual(await pressed(), ['true', 'false', 'true']);
             let frame = await browserFrame(page);
             assert.equal(paperShown(frame), true);
             assert.equal(colourAt(frame, 400, 336), '000000', 'the x axis');
@@ -122,6 +135,7 @@ describe('the controls', () => {
             await page.click('#S14');
             frame = await browserFrame(page);
             assert.notEqual(colourAt(frame, 400, 336), '000000', 'the axes are off');
+            assert.deepEqual(await pressed(), ['false', 'true', 'false']);
 
             // Hilfslinien: the arrow from a point to its image
             await clickPaper(page, 436, 286);

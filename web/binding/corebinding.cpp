@@ -80,6 +80,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("editChanged", &vs::WebLesson::editChanged)
         .function("itemChosen", &vs::WebLesson::itemChosen)
         .function("Timer1Timer", &vs::WebLesson::Timer1Timer)
+        .function("timerFired", &vs::WebLesson::timerFired)
         .function("cellEdited", &vs::WebLesson::cellEdited)
         .function("B3Click", &vs::WebLesson::B3Click)
         .function("controlCount", &vs::WebLesson::controlCount)
@@ -92,6 +93,8 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("tableCell", &vs::WebLesson::tableCell)
         .function("cursor", &vs::WebLesson::cursor)
         .function("timerInterval", &vs::WebLesson::timerInterval)
+        .function("stepsTaken", &vs::WebLesson::stepsTaken)
+        .function("figureDescription", &vs::WebLesson::figureDescription)
         .function("helpContext", &vs::WebLesson::helpContext)
         .function("clipboardText", &vs::WebLesson::clipboardText)
         .function("errorMessage", &vs::WebLesson::errorMessage)
@@ -107,5 +110,6 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("width", &vs::WebFrame::width)
         .function("height", &vs::WebFrame::height)
         .function("ratio", &vs::WebFrame::ratio)
+        .function("backgroundDrawn", &vs::WebFrame::backgroundDrawn)
         .function("textBoxes", &vs::WebFrame::textBoxes);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "core/raster/devicegrid.h"
@@ -9,31 +10,69 @@
 
 namespace vs {
 
+namespace {
+
+// A frame's texts: those of the axes' numbers and the points' letters.
+constexpr std::size_t UsualTextCount = 64;
+
+}  // namespace
+
 WebFrame::WebFrame(emscripten::val glyphPainter) : m_glyphs(std::move(glyphPainter)) {
     m_canvas.setGlyphPainter(&m_glyphs);
+    m_backgroundBoxes.reserve(UsualTextCount);
 }
 
 void WebFrame::resize(int width, int height, double ratio) {
-    m_width = std::clamp(width, 0, LargestSide);
-    m_height = std::clamp(height, 0, LargestSide);
-    m_ratio = std::isfinite(ratio) ? ratio : 1.0;
-    const std::size_t size = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    const int w = std::clamp(width, 0, LargestSide);
+    const int h = std::clamp(height, 0, LargestSide);
+    const double r = std::isfinite(ratio) ? ratio : 1.0;
+    if (w == m_width && h == m_height && r == m_ratio) {
+        return;
+    }
+    m_width = w;
+    m_height = h;
+    m_ratio = r;
+    m_backgroundKey.reset();
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (size != m_size) {
         m_pixels.reset(size > 0 ? new std::uint32_t[size] : nullptr);
+        m_background.reset(size > 0 ? new std::uint32_t[size] : nullptr);
         m_size = size;
     }
 }
 
-PixelBuffer WebFrame::buffer() {
-    return PixelBuffer{m_pixels.get(), m_width, m_width, m_height, m_ratio, PixelLayout::Rgba8888};
+PixelBuffer WebFrame::bufferOf(std::uint32_t* pixels) const {
+    return PixelBuffer{pixels, m_width, m_width, m_height, m_ratio, PixelLayout::Rgba8888};
 }
 
-void WebFrame::draw(const WebLesson& lesson) {
-    const PixelBuffer bitmap = buffer();
+void WebFrame::drawBackground(const WebLesson& lesson) {
+    const PixelBuffer bitmap = bufferOf(m_background.get());
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);
     m_canvas.begin(bitmap);
-    lesson.engine().drawFrame(m_canvas);
+    lesson.engine().drawBackground(m_canvas);
+    m_canvas.end();
+    const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
+    m_backgroundBoxes.assign(boxes.begin(), boxes.end());
+}
+
+void WebFrame::draw(const WebLesson& lesson) {
+    m_backgroundDrawn = false;
+    if (!m_pixels) {
+        return;
+    }
+    const BackgroundKey key = lesson.engine().backgroundKey();
+    if (m_backgroundKey != key) {
+        drawBackground(lesson);
+        m_backgroundKey = key;
+        m_backgroundDrawn = true;
+    }
+    std::memcpy(m_pixels.get(), m_background.get(), m_size * sizeof(std::uint32_t));
+    const PixelBuffer bitmap = bufferOf(m_pixels.get());
+    m_glyphs.clearBoxes();
+    m_glyphs.setTarget(bitmap);
+    m_canvas.begin(bitmap);
+    lesson.engine().drawFigure(m_canvas);
     m_canvas.end();
     whitenBeyond(lesson.engine().paintBoxSize());
 }
@@ -42,9 +81,6 @@ void WebFrame::draw(const WebLesson& lesson) {
 // ratio can be a row or a column more than the paint box's pixels cover; that edge shows
 // white, as the panel around the paint box.
 void WebFrame::whitenBeyond(BoxSize paintBox) {
-    if (!m_pixels) {
-        return;
-    }
     const DeviceGrid grid(m_ratio);
     const auto right =
         static_cast<int>(std::clamp<std::int64_t>(grid.edge(paintBox.width), 0, m_width));
@@ -59,14 +95,16 @@ void WebFrame::whitenBeyond(BoxSize paintBox) {
 
 emscripten::val WebFrame::textBoxes() const {
     emscripten::val boxes = emscripten::val::array();
-    for (const BrowserGlyphs::Box& box : m_glyphs.boxes()) {
+    const auto add = [&boxes](const BrowserGlyphs::Box& box) {
         emscripten::val entry = emscripten::val::array();
         entry.call<void>("push", box.x);
         entry.call<void>("push", box.y);
         entry.call<void>("push", box.width);
         entry.call<void>("push", box.height);
         boxes.call<void>("push", entry);
-    }
+    };
+    std::for_each(m_backgroundBoxes.begin(), m_backgroundBoxes.end(), add);
+    std::for_each(m_glyphs.boxes().begin(), m_glyphs.boxes().end(), add);
     return boxes;
 }
 

@@ -1,6 +1,8 @@
 #include "web/binding/weblesson.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -133,6 +135,14 @@ std::string WebLesson::controlStateJson(int index) const {
     json.endArray();
     json.endObject();
     return text;
+}
+
+void WebLesson::timerFired(double nowUs) {
+    // A clock beyond 2^62 microseconds (or no number at all) is no clock the page has.
+    constexpr double Limit = 4.6e18;
+    if (std::isfinite(nowUs) && nowUs > -Limit && nowUs < Limit) {
+        m_engine.timerFired(static_cast<std::int64_t>(nowUs));
+    }
 }
 
 bool WebLesson::isShowing(int index) const {

@@ -45,6 +45,9 @@ public:
     }
     void itemChosen(const std::string& list, int index) { m_engine.itemChosen(list, index); }
     void Timer1Timer() { m_engine.Timer1Timer(); }
+    // The animation's timer fired at `nowUs`, microseconds of a monotonic clock (the page's
+    // performance.now() * 1000): the engine takes the steps the elapsed time calls for.
+    void timerFired(double nowUs);
     void cellEdited(int column, int row, const std::string& text) {
         m_engine.cellEdited(column, row, text);
     }
@@ -73,6 +76,10 @@ public:
     // The rest of what a front end shows.
     std::string cursor() const;
     int timerInterval() const { return m_engine.timerInterval(); }
+    // The animation's steps since the start (a count, exact as a JavaScript number).
+    double stepsTaken() const { return static_cast<double>(m_engine.stepsTaken()); }
+    // The figure in German words, the drawing's text for a screen reader.
+    std::string figureDescription() const { return m_engine.figureDescription(); }
     int helpContext() const { return m_engine.helpContext(); }
     std::string clipboardText() const { return m_engine.clipboardText(); }
     std::string errorMessage() const { return m_engine.errorMessage(); }

@@ -12,6 +12,18 @@ import { createTrackBar } from './trackbar.js';
 
 export const textFont = 'Verdana, "DejaVu Sans", Arial, sans-serif';
 
+// Where the page's keys differ from the desktop's: a browser keeps Ctrl+Tab for itself, so Tab
+// leaves the table as it leaves any grid on a web page, and moves between cells while typing.
+const webTexts = {
+    SG1: {
+        description:
+            'x und y der Punkte und Bildpunkte in Einheiten. In die gelben Zellen können die ' +
+            'Koordinaten der Punkte eingegeben werden. Pfeiltasten wechseln die Zelle, Eingabe ' +
+            'oder F2 öffnet sie; beim Eingeben wechselt Tab die Zelle, sonst verlässt Tab die ' +
+            'Tabelle.',
+    },
+};
+
 function element(tag, className, id) {
     const made = document.createElement(tag);
     if (className) {
@@ -200,7 +212,7 @@ export function createControl(design, host, special) {
     if (design.fontColour !== '#000000') {
         box.style.color = design.fontColour;
     }
-    const texts = controlTexts[design.name];
+    const texts = { ...controlTexts[design.name], ...webTexts[design.name] };
     if (texts?.name) {
         control.element.setAttribute('aria-label', texts.name);
     }

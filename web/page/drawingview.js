@@ -5,6 +5,9 @@ import { BrowserGlyphPainter } from './browserglyphs.js';
 import { DrawingSurface } from './drawingsurface.js';
 import { PaperInput } from './paperinput.js';
 
+const touchInstructions =
+    'Auf einem Touchscreen: Tippen setzt einen Punkt, Ziehen verschiebt ihn, langes Drücken löscht ihn.';
+
 export class DrawingView {
     // `box()` gives the paint box's place and size in CSS pixels as the layout set them.
     constructor(canvas, host, box) {
@@ -17,6 +20,9 @@ export class DrawingView {
         this.image = null;
         this.input = new PaperInput(canvas, host);
         this.framesDrawn = 0;
+        // The desktop's words on the mouse, and the touch screen's.
+        this.instructions = [canvas.getAttribute('aria-description'), touchInstructions]
+            .filter(Boolean).join(' ');
     }
 
     // Draws the lesson's current frame and shows it.
@@ -36,6 +42,15 @@ export class DrawingView {
         frame.draw(lesson);
         surface.context.putImageData(this.imageOf(frame, width, height), 0, 0);
         ++this.framesDrawn;
+        this.describe(lesson.figureDescription());
+    }
+
+    // The drawing's text for a screen reader: the figure in words, then how to work on it.
+    describe(figure) {
+        const text = this.instructions ? `${figure} ${this.instructions}` : figure;
+        if (this.canvas.getAttribute('aria-description') !== text) {
+            this.canvas.setAttribute('aria-description', text);
+        }
     }
 
     // The bitmap's pixels as an ImageData over the module's memory, no copy; made anew only

@@ -173,12 +173,9 @@ export class LessonWindow {
         }
     }
 
+    // The engine counts the steps due by the time of this refresh (microseconds).
     timerFired(lesson, now) {
-        if (typeof lesson.timerFired === 'function') {
-            lesson.timerFired(now * 1000);
-        } else {
-            lesson.Timer1Timer();
-        }
+        lesson.timerFired(now * 1000);
     }
 
     render() {
