@@ -92,6 +92,63 @@ describe('the core through the binding', () => {
     });
 });
 
+describe('the lesson through the binding', () => {
+    test('garbage through the binding changes nothing it must not and crashes nothing', async () => {
+        await session.withLesson({}, async (page) => {
+            const answers = await page.evaluate(() => {
+                const { core, lesson, window: lessonWindow } = globalThis.verschiebung;
+                const huge = 1e12;
+                lesson.trackBarScrolled('kein Regler', huge);
+                lesson.trackBarScrolled('TB1', huge);
+                lesson.spinButtonClicked('', core.SpinHalf.Top);
+                lesson.buttonClicked('\u0000\uffff');
+                lesson.checkBoxClicked('P5', true);
+                lesson.spinEditChanged('Rx1', -huge);
+                lesson.editChanged('E1', 'x'.repeat(100000));
+                lesson.itemChosen('Co2', huge);
+                lesson.cellEdited(-1, 99, 'x');
+                lesson.cellEdited(1, 1, '1e999');
+                lesson.PB1MD(core.MouseButton.Other, -huge, huge);
+                lesson.PB1MM(Number.NaN, Number.POSITIVE_INFINITY);
+                lesson.PB1MU(core.MouseButton.Middle, 0, 0);
+                lesson.timerFired(Number.NaN);
+                lesson.timerFired(-huge * huge);
+                lesson.resizePanel(-5, huge);
+                const frame = lessonWindow.drawing.frame;
+                frame.resize(-5, 1e9, Number.NaN);
+                frame.draw(lesson);
+                const held = [frame.width(), frame.height()];
+                lessonWindow.drawing.surface.resize(0, 0, 0, 0);
+                lessonWindow.layOut();
+                lessonWindow.render();
+                return {
+                    held,
+                    outside: lesson.controlStateJson(-1),
+                    beyond: lesson.controlStateJson(lesson.controlCount()),
+                    unknown: lesson.controlIndex('kein Name'),
+                    cell: lesson.tableCell(99, -1),
+                    position: JSON.parse(lesson.controlStateJson(lesson.controlIndex('TB1'))).position,
+                };
+            });
+            assert.deepEqual(answers, {
+                held: [0, 8192],
+                outside: 'null',
+                beyond: 'null',
+                unknown: -1,
+                cell: '',
+                position: 400,
+            });
+            // The page and the lesson still work: the panel is the page's again, a click adds
+            // a point.
+            await page.setViewport({ width: 1040, height: 710 });
+            await page.waitForFunction(() => globalThis.verschiebung.window.panel[2] === 865);
+            await page.mouse.click(436, 27 + 286);
+            await page.waitForFunction(() => document.querySelector(
+                '#SG1 td[data-column="0"][data-row="1"]').textContent === 'A');
+        });
+    });
+});
+
 describe('a module that cannot be loaded', () => {
     const failures = [
         { name: 'missing on the server', respond: { status: 404, body: 'Not Found' }, says: '404' },

@@ -195,6 +195,29 @@ describe('the controls', () => {
         });
     });
 
+    test('with eight points the table grows the row of H\' and scrolls under its header', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            for (let k = 0; k < 8; ++k) {
+                await clickPaper(page, 136 + 50 * k, 100 + 25 * k);
+            }
+            assert.equal(await page.$$eval('#SG1 tr', (rows) => rows.length), 7);
+            assert.deepEqual([await cellText(page, 6, 6), await cellText(page, 3, 3)], ["H'", 'H']);
+            // a ninth point is refused
+            await clickPaper(page, 700, 500);
+            assert.equal(await page.$$eval('#SG1 tr', (rows) => rows.length), 7);
+            const scrolled = await page.$eval('.stringgrid-frame', (frame) => {
+                frame.scrollTop = 100;
+                const header = frame.querySelector('tr.fixed td').getBoundingClientRect();
+                return [frame.scrollTop > 0, Math.round(header.top - frame.getBoundingClientRect().top)];
+            });
+            assert.deepEqual(scrolled, [true, 0], 'the header row stays on top');
+            // deleting H takes the row away again
+            await clickPaper(page, 136 + 50 * 7, 100 + 25 * 7, { button: 'right' });
+            assert.equal(await page.$$eval('#SG1 tr', (rows) => rows.length), 6);
+        });
+    });
+
     test('"Tabelle kopieren" puts the table on the clipboard as tab-separated text', async () => {
         const context = session.chromium.browser.defaultBrowserContext();
         await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',

@@ -22,9 +22,9 @@ WebFrame::WebFrame(emscripten::val glyphPainter) : m_glyphs(std::move(glyphPaint
     m_backgroundBoxes.reserve(UsualTextCount);
 }
 
-void WebFrame::resize(int width, int height, double ratio) {
-    const int w = std::clamp(width, 0, LargestSide);
-    const int h = std::clamp(height, 0, LargestSide);
+void WebFrame::resize(double width, double height, double ratio) {
+    const int w = std::clamp(WebLesson::held(width), 0, LargestSide);
+    const int h = std::clamp(WebLesson::held(height), 0, LargestSide);
     const double r = std::isfinite(ratio) ? ratio : 1.0;
     if (w == m_width && h == m_height && r == m_ratio) {
         return;

@@ -30,7 +30,7 @@ public:
 
     // The canvas's bitmap in device pixels and its device pixels per CSS pixel. Sides are held
     // to 0..LargestSide, so a garbage size cannot ask for gigabytes.
-    void resize(int width, int height, double ratio);
+    void resize(double width, double height, double ratio);
     // Draws the lesson's current frame into the bitmap.
     void draw(const WebLesson& lesson);
 

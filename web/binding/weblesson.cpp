@@ -1,9 +1,11 @@
 #include "web/binding/weblesson.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "core/controls/controlinventory.h"
@@ -105,8 +107,18 @@ std::string WebLesson::controlDesignsJson() const {
     return text;
 }
 
-std::string WebLesson::controlStateJson(int index) const {
+int WebLesson::held(double number) {
+    if (std::isnan(number)) {
+        return 0;
+    }
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(number), Lowest, Highest));
+}
+
+std::string WebLesson::controlStateJson(double place) const {
     const ControlModel& model = m_engine.controls();
+    const int index = held(place);
     if (!isPlace(model, index)) {
         return "null";
     }
@@ -145,7 +157,8 @@ void WebLesson::timerFired(double nowUs) {
     }
 }
 
-bool WebLesson::isShowing(int index) const {
+bool WebLesson::isShowing(double place) const {
+    const int index = held(place);
     return isPlace(m_engine.controls(), index) && m_engine.controls().isShowing(index);
 }
 

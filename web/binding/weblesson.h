@@ -9,26 +9,30 @@
 namespace vs {
 
 // The lesson engine as JavaScript sees it: the engine's own calls with JavaScript's plain
-// values (numbers, strings, plain objects and arrays) in place of string views, spans and
-// structs. It adds no rule of its own: every call goes straight to the engine, every answer
-// is a copy of what the engine holds.
+// values (numbers, strings, JSON texts) in place of string views, spans and structs. It adds no
+// rule of its own: every call goes straight to the engine, every answer is a copy of what the
+// engine holds.
 class WebLesson {
 public:
     WebLesson() = default;
 
     // Life cycle and the drawing panel, sizes in CSS pixels (the lesson's pixels).
-    void FormCreate(int width, int height) { m_engine.FormCreate({width, height}); }
+    void FormCreate(double width, double height) {
+        m_engine.FormCreate({held(width), held(height)});
+    }
     void FormShow() { m_engine.FormShow(); }
     void FormDestroy() { m_engine.FormDestroy(); }
-    void resizePanel(int width, int height) { m_engine.resizePanel({width, height}); }
+    void resizePanel(double width, double height) {
+        m_engine.resizePanel({held(width), held(height)});
+    }
     void Darstellung() { m_engine.Darstellung(); }
 
     // Input, controls addressed by name.
-    void PB1MD(MouseButton button, int x, int y) { m_engine.PB1MD(button, x, y); }
-    void PB1MM(int x, int y) { m_engine.PB1MM(x, y); }
-    void PB1MU(MouseButton button, int x, int y) { m_engine.PB1MU(button, x, y); }
-    void trackBarScrolled(const std::string& trackBar, int position) {
-        m_engine.trackBarScrolled(trackBar, position);
+    void PB1MD(MouseButton button, double x, double y) { m_engine.PB1MD(button, held(x), held(y)); }
+    void PB1MM(double x, double y) { m_engine.PB1MM(held(x), held(y)); }
+    void PB1MU(MouseButton button, double x, double y) { m_engine.PB1MU(button, held(x), held(y)); }
+    void trackBarScrolled(const std::string& trackBar, double position) {
+        m_engine.trackBarScrolled(trackBar, held(position));
     }
     void spinButtonClicked(const std::string& spinButton, SpinHalf half) {
         m_engine.spinButtonClicked(spinButton, half);
@@ -37,19 +41,21 @@ public:
     void checkBoxClicked(const std::string& control, bool checked) {
         m_engine.checkBoxClicked(control, checked);
     }
-    void spinEditChanged(const std::string& spinEdit, int value) {
-        m_engine.spinEditChanged(spinEdit, value);
+    void spinEditChanged(const std::string& spinEdit, double value) {
+        m_engine.spinEditChanged(spinEdit, held(value));
     }
     void editChanged(const std::string& edit, const std::string& text) {
         m_engine.editChanged(edit, text);
     }
-    void itemChosen(const std::string& list, int index) { m_engine.itemChosen(list, index); }
+    void itemChosen(const std::string& list, double index) {
+        m_engine.itemChosen(list, held(index));
+    }
     void Timer1Timer() { m_engine.Timer1Timer(); }
     // The animation's timer fired at `nowUs`, microseconds of a monotonic clock (the page's
     // performance.now() * 1000): the engine takes the steps the elapsed time calls for.
     void timerFired(double nowUs);
-    void cellEdited(int column, int row, const std::string& text) {
-        m_engine.cellEdited(column, row, text);
+    void cellEdited(double column, double row, const std::string& text) {
+        m_engine.cellEdited(held(column), held(row), text);
     }
     void B3Click() { m_engine.B3Click(); }
 
@@ -63,14 +69,14 @@ public:
     int controlCount() const { return static_cast<int>(m_engine.controls().size()); }
     int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
     std::string controlDesignsJson() const;
-    std::string controlStateJson(int index) const;
-    bool isShowing(int index) const;
+    std::string controlStateJson(double index) const;
+    bool isShowing(double index) const;
     std::string tabOrderJson() const;
 
     // The coordinate table.
     int tableRowCount() const { return m_engine.table().rowCount(); }
-    std::string tableCell(int column, int row) const {
-        return std::string(m_engine.table().cell(column, row));
+    std::string tableCell(double column, double row) const {
+        return std::string(m_engine.table().cell(held(column), held(row)));
     }
 
     // The rest of what a front end shows.
@@ -92,6 +98,10 @@ public:
     void clearChanges() { m_engine.clearChanges(); }
 
     const LessonEngine& engine() const { return m_engine; }
+
+    // A JavaScript number as the engine's int: truncated, held to the int's range, 0 for NaN.
+    // (The module's own conversion would wrap a large number round to a negative one.)
+    static int held(double number);
 
 private:
     LessonEngine m_engine;

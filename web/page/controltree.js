@@ -38,14 +38,9 @@ export class ControlTree {
         return this.boxes[this.indexOf.get(name)] ?? null;
     }
 
-    // Visible, and so are all its parents.
+    // Visible, and so are all its parents (as the engine's model says).
     isShowing(index) {
-        for (let at = index; at >= 0; at = this.designs[at].parentIndex) {
-            if (!this.states[at].visible) {
-                return false;
-            }
-        }
-        return true;
+        return this.host.lesson.isShowing(index);
     }
 
     // Each control's rank: the first place in the Tab order of it or of a control inside it.
