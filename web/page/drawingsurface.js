@@ -94,6 +94,12 @@ export class DrawingSurface {
             // A new bitmap resets the context's state.
             this.context.imageSmoothingEnabled = false;
         }
+        // Zoomed out below one device pixel per CSS pixel, the browser shrinks the bitmap: then
+        // smoothly, so that no line of the millimetre paper drops out.
+        const shrunk = window.devicePixelRatio < 1;
+        if (this.canvas.classList.contains('shrunk') !== shrunk) {
+            this.canvas.classList.toggle('shrunk', shrunk);
+        }
         if (!same) {
             this.onResize(this);
         }
