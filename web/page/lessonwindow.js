@@ -1,11 +1,10 @@
 // The lesson window in the browser, a view of the core's lesson engine as the desktop window
 // is: it builds an element for each control of the engine's control model that comes to show
-// (ControlTree), turns the pupil's
-// events into the engine's calls (act), then brings what the engine changed to the page
-// (sync): the controls, the table's cells, the cursor, the animation's timer, the clipboard,
-// an error message and the frame. Frames are drawn at most once per display refresh, the
-// newest state each time; the animation's steps follow the elapsed time, as the engine's pace
-// rule counts them.
+// (ControlTree), turns the pupil's events into the engine's calls (act), then brings what the
+// engine changed to the page (sync): the controls, the table's cells, the cursor, the
+// animation's timer, the clipboard, an error message and the frame. Frames are drawn at most
+// once per display refresh, the newest state each time; the animation's steps follow the
+// elapsed time, as the engine's pace rule counts them.
 import { copyPicture, copyText } from './clipboard.js';
 import { ControlTree } from './controltree.js';
 import { DrawingView, createPaintBox } from './drawingview.js';
