@@ -3,9 +3,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
+# A line is a package, optionally followed by "unless-command COMMAND": then the package is
+# left out where COMMAND is already on the PATH.
 missing=()
-while read -r package; do
+while read -r package condition command; do
     [[ -z "$package" || "$package" == \#* ]] && continue
+    if [[ "$condition" == unless-command ]] && command -v "$command" >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$package")
     fi

@@ -1,6 +1,5 @@
 #include "core/lesson/textorder.h"
 
-#include <compare>
 #include <string>
 #include <string_view>
 
@@ -50,11 +49,8 @@ std::u32string baseText(const std::u32string& folded) {
     return base;
 }
 
-int sign(std::strong_ordering order) {
-    if (std::is_lt(order)) {
-        return -1;
-    }
-    return std::is_gt(order) ? 1 : 0;
+int sign(int comparison) {
+    return (comparison > 0) - (comparison < 0);
 }
 
 }  // namespace
@@ -62,11 +58,11 @@ int sign(std::strong_ordering order) {
 int compareText(std::string_view a, std::string_view b) {
     const std::u32string foldedA = foldedText(a);
     const std::u32string foldedB = foldedText(b);
-    const int primary = sign(baseText(foldedA) <=> baseText(foldedB));
+    const int primary = sign(baseText(foldedA).compare(baseText(foldedB)));
     if (primary != 0) {
         return primary;
     }
-    return sign(foldedA <=> foldedB);
+    return sign(foldedA.compare(foldedB));
 }
 
 }  // namespace vs

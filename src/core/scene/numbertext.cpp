@@ -1,9 +1,11 @@
 #include "core/scene/numbertext.h"
 
 #include <algorithm>
-#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vs {
@@ -34,6 +36,61 @@ std::int32_t ToPixels(std::int32_t n, double scale) {
 
 namespace {
 
+// The "C" locale's number format: a decimal point whatever locale the program runs in (a Qt
+// program sets the user's locale at start, and a German one writes and reads a comma). Null
+// only when the C library cannot make it.
+locale_t cNumericLocale() {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return cLocale;
+}
+
+// Width and decimals as the callers give them, 0..255; anything else is held to that range.
+constexpr int MostFormatDigits = 255;
+
+// Writes `value` with printf's "%*.*f" in the "C" locale (one code path for GNU's and
+// Emscripten's C libraries, whose C++ libraries differ in what they can format) and gives the
+// length written, cut to the buffer.
+template <std::size_t Size>
+std::size_t printFixed(char (&buffer)[Size], int width, int decimals, double value) {
+    const locale_t cLocale = cNumericLocale();
+    const locale_t previous = cLocale != locale_t{} ? uselocale(cLocale) : locale_t{};
+    const int written = std::snprintf(buffer, Size, "%*.*f", width, decimals, value);
+    if (previous != locale_t{}) {
+        uselocale(previous);
+    }
+    return written > 0 ? std::min(static_cast<std::size_t>(written), Size - 1) : 0;
+}
+
+// Adds one unit of the last digit to the fixed-point text buffer[0..length) (no blanks, an
+// optional sign), carrying through nines; a carry out of the first digit puts a "1" before it.
+// The buffer must have room for one more character.
+std::size_t raiseLastDigit(char* buffer, std::size_t length) {
+    const std::size_t first = length > 0 && buffer[0] == '-' ? 1 : 0;
+    for (std::size_t i = length; i-- > first;) {
+        if (buffer[i] == '.') {
+            continue;
+        }
+        if (buffer[i] != '9') {
+            ++buffer[i];
+            return length;
+        }
+        buffer[i] = '0';
+    }
+    std::memmove(buffer + first + 1, buffer + first, length - first);
+    buffer[first] = '1';
+    return length + 1;
+}
+
+// Blanks on the left of buffer[0..length) up to `width` characters; the buffer must hold them.
+std::size_t padLeft(char* buffer, std::size_t length, std::size_t width) {
+    if (length >= width) {
+        return length;
+    }
+    std::memmove(buffer + (width - length), buffer, length);
+    std::memset(buffer, ' ', width - length);
+    return width;
+}
+
 // True when value * 10^decimals lies exactly halfway between two integers. With
 // value = m * 2^e for an odd m, twice that product is m * 5^decimals * 2^(e + decimals + 1),
 // an odd integer exactly when e == -(decimals + 1).
@@ -58,18 +115,23 @@ std::string FormatNumber(int width, int decimals, double value) {
     if (!std::isfinite(value)) {
         return "0";
     }
+    width = std::clamp(width, 0, MostFormatDigits);
+    decimals = std::clamp(decimals, 0, MostFormatDigits);
     if (value == 0.0) {
         value = 0.0;  // no sign for a negative zero
     }
-    // printf rounds an exact tie to even; one step away from zero makes it round half away.
-    if (isDecimalTie(value, decimals)) {
-        value = std::nextafter(value, value < 0 ? -std::numeric_limits<double>::infinity()
-                                                : std::numeric_limits<double>::infinity());
-    }
-    // Largest text: "-", 309 integer digits, ".", 255 decimals, blanks up to width 255.
+    // Largest text: "-", 309 integer digits, ".", 256 decimals; blanks up to width 255.
     char buffer[640];
-    const int written = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    std::size_t length = written > 0 ? static_cast<std::size_t>(written) : 0;
+    std::size_t length = 0;
+    if (isDecimalTie(value, decimals)) {
+        // printf would round an exact tie to even: write the one decimal more that the value
+        // has (no rounding then), drop it and round away from zero by hand.
+        length = printFixed(buffer, 0, decimals + 1, value) - (decimals > 0 ? 1 : 2);
+        length = raiseLastDigit(buffer, length);
+        length = padLeft(buffer, length, static_cast<std::size_t>(width));
+    } else {
+        length = printFixed(buffer, width, decimals, value);
+    }
     if (decimals > 0) {
         while (length > 1 && buffer[length - 1] == '0') {
             --length;
@@ -102,19 +164,15 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// Decimal exponent of the first significant digit of a mantissa text, used only to tell an
-// overflow from an underflow when the conversion is out of range.
-long long roughMagnitude(std::string_view mantissa, long long exponent) {
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::string_view integerPart = mantissa.substr(0, point);
-    if (const auto first = integerPart.find_first_not_of('0'); first != std::string_view::npos) {
-        return exponent + static_cast<long long>(integerPart.size() - first) - 1;
+// The C library's conversion in the "C" locale: a decimal point whatever locale the program
+// runs in, and the same correctly rounded reading with GNU's and Emscripten's libraries (the
+// latter's C++ library has no from_chars for double).
+double readDecimal(const std::string& number) {
+    const locale_t cLocale = cNumericLocale();
+    if (cLocale == locale_t{}) {
+        return std::strtod(number.c_str(), nullptr);
     }
-    const std::string_view fractionPart = mantissa.substr(std::min(point + 1, mantissa.size()));
-    if (const auto first = fractionPart.find_first_not_of('0'); first != std::string_view::npos) {
-        return exponent - static_cast<long long>(first) - 1;
-    }
-    return std::numeric_limits<long long>::min();
+    return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -140,41 +198,29 @@ double ParseNumber(std::string_view text) {
     if (digitCount == 0) {
         return 0.0;
     }
-    const std::size_t mantissaEnd = pos;
-    long long exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t e = pos + 1;
-        bool negativeExponent = false;
         if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
-            negativeExponent = text[e] == '-';
             ++e;
         }
         const std::size_t exponentEnd = skipDigits(text, e);
         if (exponentEnd > e) {
-            for (std::size_t i = e; i < exponentEnd && exponent < 100000; ++i) {
-                exponent = exponent * 10 + (text[i] - '0');
-            }
-            if (negativeExponent) {
-                exponent = -exponent;
-            }
             pos = exponentEnd;
         }
     }
 
-    // from_chars wants a point and no sign; copy the accepted part with the comma replaced.
+    // The conversion wants a point and no sign; copy the accepted part with the comma replaced.
     std::string number(text.substr(start, pos - start));
     for (char& c : number) {
         if (c == ',') {
             c = '.';
         }
     }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const std::string_view mantissa(number.data(), mantissaEnd - start);
-        value = roughMagnitude(mantissa, exponent) > 0 ? std::numeric_limits<double>::max() : 0.0;
-    } else if (error != std::errc{}) {
-        value = 0.0;
+    // Too large a value reads as infinity and becomes the largest double; too small a one reads
+    // as 0.
+    double value = readDecimal(number);
+    if (std::isinf(value)) {
+        value = std::numeric_limits<double>::max();
     }
     return negative ? -value : value;
 }

@@ -44,7 +44,8 @@ void DrawTextShifted(const Frame& frame, std::int32_t x, std::int32_t y, std::st
 void DrawInt(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t n) {
     std::array<char, 16> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);
-    canvas.textOut(x, y, std::string_view(buffer.data(), result.ptr));
+    const auto length = static_cast<std::size_t>(result.ptr - buffer.data());
+    canvas.textOut(x, y, std::string_view(buffer.data(), length));
 }
 
 void DrawMarker(Canvas& canvas, std::int32_t x, std::int32_t y) {

@@ -47,7 +47,7 @@ bool CanvasFont::use(const FontSpec& wanted) {
     return true;
 }
 
-void CanvasFont::setScale(int scale) {
+void CanvasFont::setScale(double scale) {
     if (scale != m_scale) {
         m_scale = scale;
         m_texts.clear();

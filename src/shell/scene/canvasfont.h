@@ -32,9 +32,10 @@ public:
     // The text in the current font, converted and measured once.
     const Text& text(std::string_view utf8Text);
 
-    // Device pixels per logical pixel of the image the texts are drawn on: they are laid out
-    // for that scale, so that drawing them needs no new layout. Metrics stay logical.
-    void setScale(int scale);
+    // Device pixels per logical pixel of the image the texts are drawn on (1.5 on a screen
+    // scaled by 150 %): they are laid out for that scale, so that drawing them needs no new
+    // layout. Metrics stay logical.
+    void setScale(double scale);
 
     // Pixel height of the em square for a size in points on a 96 dpi screen, rounded like the
     // platform the lesson was made on: 10 points give 13 pixels.
@@ -53,7 +54,7 @@ private:
     FontSpec m_current;  // its name views m_name
     QFont m_font;
     int m_height = 0;
-    int m_scale = 1;
+    double m_scale = 1.0;
     std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
 };
 

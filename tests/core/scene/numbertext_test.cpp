@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"ExactTieRoundsAwayFromZero", 1, 2, 0.125, "0,13"},
                       FormatCase{"NegativeTieRoundsAwayFromZero", 1, 2, -0.125, "-0,13"},
                       FormatCase{"TieAtTheUnit", 1, 0, 2.5, "3"},
+                      FormatCase{"NegativeHalfAtTheUnit", 1, 0, -0.5, "-1"},
+                      FormatCase{"TieCarriesIntoANewDigit", 1, 0, 99.5, "100"},
+                      FormatCase{"NegativeTieCarries", 1, 0, -9.5, "-10"},
+                      FormatCase{"TieAtTheUnitPadded", 4, 0, 9.5, "  10"},
+                      FormatCase{"TiePadded", 6, 2, 0.125, "  0,13"},
                       FormatCase{"NotATieRoundsToNearest", 1, 2, 0.124, "0,12"},
                       FormatCase{"ClampedPixelInUnits", 1, 5, (100000 - 336) / 50.0, "1993,28"},
                       FormatCase{"Huge", 1, 2, 1e20, "100000000000000000000"},
@@ -54,6 +59,55 @@ TEST(FormatNumberTest, LargestValueAndWidthFitTheBuffer) {
     const std::string text = FormatNumber(255, 255, -std::numeric_limits<double>::max());
     EXPECT_EQ(text.substr(0, 2), "-1");
     EXPECT_EQ(text.size(), 310U);  // sign and 309 digits; the 255 zero decimals are removed
+}
+
+// Widths and decimals beyond the callers' 0..255 are held to that range: the text never
+// grows past the buffer it is written into (the sanitizer build would see a read beyond it).
+struct OutOfRangeCase {
+    const char* name;
+    int width;
+    int decimals;
+    double value;
+    int asWidth;
+    int asDecimals;
+};
+
+class FormatNumberRangeTest : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(FormatNumberRangeTest, HoldsWidthAndDecimalsTo255) {
+    const OutOfRangeCase& c = GetParam();
+    const std::string text = FormatNumber(c.width, c.decimals, c.value);
+    EXPECT_EQ(text, FormatNumber(c.asWidth, c.asDecimals, c.value));
+    EXPECT_LE(text.size(), 566U);  // sign, 309 digits, point, 255 decimals
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumberRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"Width256", 256, 2, 1.5, 255, 2},
+        OutOfRangeCase{"WidthBeyondBuffer", 1000, 2, 1.5, 255, 2},
+        OutOfRangeCase{"LargestWidth", std::numeric_limits<int>::max(), 2, 1.5, 255, 2},
+        OutOfRangeCase{"NegativeWidth", -20, 2, 1.5, 0, 2},
+        OutOfRangeCase{"Decimals256", 1, 256, 1.0 / 3.0, 1, 255},
+        OutOfRangeCase{"DecimalsBeyondBuffer", 1, 5000, -std::numeric_limits<double>::max(), 1,
+                       255},
+        OutOfRangeCase{"LargestDecimals", 1, std::numeric_limits<int>::max(), 0.1, 1, 255},
+        OutOfRangeCase{"NegativeDecimals", 1, -3, 2.5, 1, 0},
+        OutOfRangeCase{"BothBeyond", 100000, 100000, -std::numeric_limits<double>::max(), 255,
+                       255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatNumberTest, WidthAndDecimals255WriteEveryDigit) {
+    // 2^-255 has exactly 255 decimals, the last a 5: all of them stay, after "0,".
+    const std::string exact = FormatNumber(255, 255, std::ldexp(1.0, -255));
+    EXPECT_EQ(exact.size(), 257U);
+    EXPECT_EQ(exact.substr(0, 3), "0,0");
+    EXPECT_EQ(exact.back(), '5');
+    // 2^-256 is a tie at the 255th decimal (...25 cut after the 2): rounded away from zero.
+    EXPECT_EQ(FormatNumber(1, 255, std::ldexp(1.0, -256)).back(), '3');
+    // Blanks up to the width of 255 come before the zeros are removed.
+    EXPECT_EQ(FormatNumber(255, 2, 1.5), std::string(251, ' ') + "1,5");
+    EXPECT_EQ(FormatNumber(255, 0, 1.5), std::string(254, ' ') + "2");
 }
 
 struct ParseCase {

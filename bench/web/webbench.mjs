@@ -1,0 +1,126 @@
+// Measures the browser build: the size of the static folder, the time from navigation to the
+// first frame in headless Chromium against an empty page with one canvas, and the animation's
+// steps per second at a delay of 1 ms. Prints the figures beside their targets; it checks
+// nothing and fails only when it cannot measure.
+//
+// usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]
+import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+const [site, modules, chromium, runsText] = process.argv.slice(2);
+if (!site || !modules || !chromium) {
+    console.error('usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]');
+    process.exit(2);
+}
+process.env.VS_NODE_MODULES = modules;
+process.env.VS_CHROMIUM = chromium;
+process.env.VS_WEB_SITE = site;
+const { serveSite, startBrowser } = await import('../../tests/web/support/lessonbrowser.mjs');
+createRequire(resolve(modules, 'noop.js'))('puppeteer-core');
+const runs = Number(runsText ?? 15);
+
+function folderBytes(folder) {
+    let bytes = 0;
+    for (const entry of readdirSync(folder, { withFileTypes: true })) {
+        const path = join(folder, entry.name);
+        bytes += entry.isDirectory() ? folderBytes(path) : statSync(path).size;
+    }
+    return bytes;
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// The empty page: one canvas of the drawing's size, filled white, marked when its first frame
+// goes to the screen, as the lesson marks its own.
+const emptyPage = `<!doctype html>
+<html lang="de"><head><meta charset="utf-8"><title>Leer</title></head>
+<body style="margin:0"><canvas width="857" height="672"></canvas>
+<script>
+const context = document.querySelector('canvas').getContext('2d', { alpha: false });
+context.fillStyle = '#fff';
+context.fillRect(0, 0, 857, 672);
+requestAnimationFrame(() => performance.mark('first-frame'));
+</script></body></html>
+`;
+
+// Milliseconds from the start of navigation to the page's 'first-frame' mark, a fresh page with
+// the browser's cache off each time, as on a pupil's first visit.
+async function firstFrame(browser, url) {
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({ width: 1032, height: 701 });
+        await page.setCacheEnabled(false);
+        await page.goto(url, { waitUntil: 'load' });
+        await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
+            { timeout: 30000 });
+        return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
+    } finally {
+        await page.close();
+    }
+}
+
+async function stepsPerSecond(browser, url, seconds) {
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({ width: 1032, height: 701 });
+        await page.goto(url, { waitUntil: 'load' });
+        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+        const counted = await page.evaluate(
+            () => typeof globalThis.verschiebung.lesson.stepsTaken === 'function');
+        if (!counted) {
+            return null;
+        }
+        // The delay stands at 1 ms as the lesson starts; the step width at 1.
+        await page.click('#D2');
+        await new Promise((done) => setTimeout(done, 1000));
+        const sample = () =>
+            page.evaluate(() => [globalThis.verschiebung.lesson.stepsTaken(), performance.now()]);
+        const start = await sample();
+        await new Promise((done) => setTimeout(done, seconds * 1000));
+        const end = await sample();
+        await page.click('#D2');
+        return ((end[0] - start[0]) * 1000) / (end[1] - start[1]);
+    } finally {
+        await page.close();
+    }
+}
+
+const emptyFolder = mkdtempSync(join(tmpdir(), 'vs-empty-'));
+writeFileSync(join(emptyFolder, 'index.html'), emptyPage);
+const lessonServer = await serveSite(site);
+const emptyServer = await serveSite(emptyFolder);
+const chromiumRun = await startBrowser();
+try {
+    const bytes = folderBytes(site);
+    console.log(`Static folder: ${(bytes / 1024 / 1024).toFixed(2)} MB (${bytes} bytes), ` +
+        'target at most 1.5 MB');
+
+    const lessonTimes = [];
+    const emptyTimes = [];
+    await firstFrame(chromiumRun.browser, lessonServer.url); // warm the browser itself up
+    for (let run = 0; run < runs; ++run) {
+        lessonTimes.push(await firstFrame(chromiumRun.browser, lessonServer.url));
+        emptyTimes.push(await firstFrame(chromiumRun.browser, emptyServer.url));
+    }
+    const lesson = median(lessonTimes);
+    const empty = median(emptyTimes);
+    console.log(`First frame after navigation, median of ${runs}: lesson ${lesson.toFixed(1)} ms, ` +
+        `empty page with one canvas ${empty.toFixed(1)} ms, ratio ${(lesson / empty).toFixed(2)} ` +
+        '(target at most 2)');
+
+    const rate = await stepsPerSecond(chromiumRun.browser, lessonServer.url, 5);
+    console.log(rate === null
+        ? 'Steps per second at delay 1 ms: not measured (the engine does not count its steps)'
+        : `Steps per second at delay 1 ms over 5 s: ${rate.toFixed(0)} (target at least 990)`);
+} finally {
+    await chromiumRun.close();
+    await lessonServer.stop();
+    await emptyServer.stop();
+    rmSync(emptyFolder, { recursive: true, force: true });
+}

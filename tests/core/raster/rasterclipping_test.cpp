@@ -1,0 +1,217 @@
+// Coordinates far outside the bitmap, up to the whole int range, at several ratios: nothing
+// is written outside the bitmap, and what reaches it is drawn. And the band-by-band writing
+// of lines and boxes gives the pixels of drawing each call in turn.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "core/raster/rastercanvas.h"
+#include "core/scene/primitives.h"
+#include "testbitmap.h"
+
+namespace vs {
+namespace {
+
+using test::FakeGlyphPainter;
+using test::TestBitmap;
+
+constexpr int Max = std::numeric_limits<int>::max();
+constexpr int Min = std::numeric_limits<int>::min();
+
+enum class Expect { Untouched, Touched, Filled };
+
+struct ClipCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    Expect expect;
+};
+
+const std::array<ClipCase, 12> ClipCases{{
+    {"LineAlongTheEdges",
+     [](Canvas& c) {
+         c.line(-1, 0, 61, 0);
+         c.line(59, -5, 59, 45);
+         c.line(70, 39, -10, 39);
+         c.line(0, 50, 0, -10);
+     },
+     Expect::Touched},
+    {"LinesJustOutside",
+     [](Canvas& c) {
+         c.line(-1, -10, -1, 50);
+         c.line(60, -10, 60, 50);
+         c.line(-10, -1, 70, -1);
+         c.line(-10, 40, 70, 40);
+         c.line(-20, 20, 0, 60);
+     },
+     Expect::Untouched},
+    {"FarAcross",
+     [](Canvas& c) {
+         c.line(-100000, 20, 100000, 21);
+         c.line(30, -100000, 29, 100000);
+         c.line(Min, Min, Max, Max);
+         c.line(Max, Min, Min, Max);
+     },
+     Expect::Touched},
+    {"FarOutside",
+     [](Canvas& c) {
+         c.line(Min, Min, Max, Min);
+         c.line(Max, Max, Max, Min);
+         c.line(100000, 100000, 200000, 100001);
+         DrawMarker(c, Max, Max);
+         DrawMarker(c, -100000, 20);
+         c.textOut(Max, 10, "G'");
+         c.textOut(10, Min, "G'");
+         c.textOut(-100000, 10, "G'");
+         DrawArrow(c, 100000, 100000, 100000, 100100);
+         c.ellipse(Min, Min, Min + 10, Max);
+     },
+     Expect::Untouched},
+    {"DottedFarAcross",
+     [](Canvas& c) {
+         c.setPenStyle(PenStyle::Dot);
+         c.line(Min, 5, Max, 5);
+         c.line(5, Max, 5, Min);
+         c.line(-99999, -100000, 100000, 100001);
+         c.line(Max, Min, Min, Max);
+     },
+     Expect::Touched},
+    {"HugeRectangle", [](Canvas& c) { c.rectangle(Min, Min, Max, Max); }, Expect::Filled},
+    {"HugeEllipse", [](Canvas& c) { c.ellipse(-100000, -100000, 100000, 100000); }, Expect::Filled},
+    {"WholeRangeEllipse", [](Canvas& c) { c.ellipse(Min, Min, Max, Max); }, Expect::Filled},
+    {"HugePolygon",
+     [](Canvas& c) {
+         const std::array<PixelPoint, 3> corners{
+             PixelPoint{-100000, -100000}, PixelPoint{100000, 0}, PixelPoint{-100000, 100000}};
+         c.polygon(corners);
+     },
+     Expect::Filled},
+    {"ExtremePolygon",
+     [](Canvas& c) {
+         const std::array<PixelPoint, 4> corners{PixelPoint{Min, Min}, PixelPoint{Max, Min},
+                                                 PixelPoint{Max, Max}, PixelPoint{Min, Max}};
+         c.polygon(corners);
+     },
+     Expect::Filled},
+    {"TextAcrossTheCorner",
+     [](Canvas& c) {
+         c.textOut(-5, -5, "-8");
+         c.textOut(55, 35, "-8");
+     },
+     Expect::Touched},
+    {"WidePens",
+     [](Canvas& c) {
+         c.setPenWidth(9);
+         c.line(-100000, -3, 100000, 1);
+         c.line(Min, 10, Max, 10);
+         c.setPenWidth(Max);
+         c.line(30, Min, 30, Max);
+         c.ellipse(-100000, -100000, 100000, 100000);
+     },
+     Expect::Touched},
+}};
+
+class RasterClippingTest : public ::testing::TestWithParam<std::tuple<ClipCase, double>> {};
+
+TEST_P(RasterClippingTest, NothingIsWrittenOutsideTheBitmap) {
+    const auto& [clip, ratio] = GetParam();
+    TestBitmap bitmap(60, 40, ratio, clWhite);
+    FakeGlyphPainter glyphs;
+    RasterCanvas canvas;
+    canvas.setGlyphPainter(&glyphs);
+    canvas.begin(bitmap.buffer());
+    canvas.setPenColour(clBlack);
+    canvas.setBrushColour(clRed);
+    clip.draw(canvas);
+    canvas.end();
+    EXPECT_EQ(bitmap.damagedGuards(), 0);
+    const int all = bitmap.width() * bitmap.height();
+    switch (clip.expect) {
+        case Expect::Untouched:
+            EXPECT_EQ(bitmap.countOf(clWhite), all);
+            EXPECT_TRUE(glyphs.calls.empty());
+            break;
+        case Expect::Touched:
+            EXPECT_LT(bitmap.countOf(clWhite), all);
+            break;
+        case Expect::Filled:  // the inside of a shape around the whole bitmap
+            EXPECT_EQ(bitmap.countOf(clRed), all);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RasterClippingTest,
+                         ::testing::Combine(::testing::ValuesIn(ClipCases),
+                                            ::testing::Values(1.0, 1.5, 2.0)),
+                         [](const auto& info) {
+                             const double ratio = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + (ratio == 1.0 ? "_1"
+                                                                                 : ratio == 1.5
+                                                                                     ? "_1_5"
+                                                                                     : "_2");
+                         });
+
+// Lines and boxes wait and are written band by band: whatever band a line starts, crosses
+// or ends in, the pixels are those of drawing each call on its own.
+TEST(RasterBandsTest, BandByBandGivesThePixelsOfEachCallInTurn) {
+    // 2000 logical pixels wide at ratio 1.5: a band holds only about 87 rows.
+    const auto calls = std::array<std::function<void(Canvas&)>, 11>{
+        [](Canvas& c) { c.setPenColour(clRed); },
+        [](Canvas& c) { DrawLine(c, 20, 0, 20, 700); },
+        [](Canvas& c) { c.setPenColour(clBlue); },
+        [](Canvas& c) {
+            for (const int y : {10, 300, 650}) {
+                DrawLine(c, 0, y, 2000, y);
+            }
+        },
+        [](Canvas& c) {
+            c.setPenStyle(PenStyle::Dot);
+            DrawLine(c, 5, 0, 5, 700);
+            DrawLine(c, 9, 699, 9, -1);
+            DrawLine(c, 1999, 400, -5, 400);
+            c.setPenStyle(PenStyle::Solid);
+        },
+        [](Canvas& c) { c.setPenColour(clGreen); },
+        [](Canvas& c) { DrawLine(c, 30, 699, 30, -1); },
+        [](Canvas& c) { c.setBrushColour(clSilver); },
+        [](Canvas& c) { c.rectangle(100, 80, 200, 140); },
+        [](Canvas& c) { c.textOut(15, 85, "ab"); },
+        [](Canvas& c) { DrawLine(c, 0, 90, 2000, 90); },
+    };
+    FakeGlyphPainter glyphs;
+    TestBitmap together(2000, 700, 1.5, clWhite);
+    TestBitmap oneByOne(2000, 700, 1.5, clWhite);
+    RasterCanvas canvas;
+    canvas.setGlyphPainter(&glyphs);
+    canvas.begin(together.buffer());
+    for (const auto& call : calls) {
+        call(canvas);
+    }
+    canvas.end();
+    RasterCanvas single;  // a frame per call: each is written at once, not in bands
+    single.setGlyphPainter(&glyphs);
+    for (const auto& call : calls) {
+        single.begin(oneByOne.buffer());
+        call(single);
+        single.end();
+    }
+    int differing = 0;
+    for (int y = 0; y < together.height(); ++y) {
+        for (int x = 0; x < together.width(); ++x) {
+            differing += together.at(x, y) != oneByOne.at(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // Device column 30 is logical column 20, 45 is 30; device rows 450 and 451 are logical
+    // row 300, 452 is row 301.
+    EXPECT_TRUE(together.is(30, 450, clBlue)) << "a later line lies over an earlier one";
+    EXPECT_TRUE(together.is(45, 450, clGreen));
+    EXPECT_TRUE(together.is(30, 451, clBlue));
+    EXPECT_TRUE(together.is(30, 452, clRed));
+}
+
+}  // namespace
+}  // namespace vs

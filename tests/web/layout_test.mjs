@@ -1,0 +1,214 @@
+// The lesson window in the browser: every part where the desktop has it at the designed size,
+// the drawing taking the room of a larger window, a small window or a phone scrolling the
+// unbroken lesson, and the drawing's bitmap with one pixel per device pixel at any ratio.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { assertBox, boxOf, lessonSession, startBrowser } from './support/lessonbrowser.mjs';
+import { decodePng } from './support/png.mjs';
+
+const session = lessonSession();
+
+describe('the lesson window', () => {
+    test('at the designed size every part stands where the desktop has it', async () => {
+        await session.withLesson({}, async (page) => {
+            const expected = {
+                '#P14': { x: 0, y: 0, width: 1032, height: 27 },
+                '#PaintBox1': { x: 0, y: 27, width: 857, height: 672 },
+                '#P17': { x: 857, y: 27, width: 175, height: 672 },
+                '#S16': { x: 952, y: 2, width: 24, height: 24 },
+                '#S10': { x: 976, y: 2, width: 25, height: 24 },
+                '#S14': { x: 1001, y: 2, width: 24, height: 24 },
+                '#L2': { x: 873, y: 37 },
+                '#L7': { x: 969, y: 37 },
+                '#TB1': { x: 869, y: 53, width: 128 },
+                '#s13': { x: 997, y: 53, width: 20, height: 20 },
+                '#L3': { x: 873, y: 85 },
+                '#TB2': { x: 869, y: 101, width: 128 },
+                '#s15': { x: 997, y: 101, width: 20, height: 20 },
+                '#Rx1': { x: 881, y: 139, width: 40, height: 19 },
+                '#rx2': { x: 961, y: 139, width: 40, height: 19 },
+                '#L6': { x: 865, y: 163, width: 155, height: 13 },
+                '#D2': { x: 891, y: 181, width: 105, height: 25 },
+                'label[for="CB1"]': { x: 873, y: 212, width: 153, height: 17 },
+                'label[for="CB2"]': { x: 873, y: 231, width: 153, height: 17 },
+                'label[for="CB7"]': { x: 873, y: 256, width: 153, height: 17 },
+                '#P16': { x: 857, y: 276, width: 175, height: 24 },
+            };
+            for (const [selector, box] of Object.entries(expected)) {
+                assertBox(await boxOf(page, selector), box, selector);
+            }
+            assert.equal(await page.$eval('#P18', (panel) => panel.hidden), true);
+            const title = await page.$eval('#P14', (strip) => {
+                const style = getComputedStyle(strip);
+                return [strip.textContent.trim().split(/\s+/)[0], style.fontSize, style.fontWeight,
+                    style.fontStyle, style.color, style.backgroundColor];
+            });
+            assert.deepEqual(title, ['Verschiebung', '16px', '700', 'italic', 'rgb(0, 0, 128)',
+                'rgb(240, 240, 240)']);
+            // The page holds none of these texts: the lesson's model of the controls (its design
+            // and the script) sets them, as on the desktop, L20's blank before the line break
+            // included.
+            const texts = await page.evaluate(() =>
+                ['L2', 'L3', 'L6', 'D2', 'D3', 'L20'].map((id) => document.getElementById(id).textContent));
+            assert.deepEqual(texts, ['Horizontal', 'Vertikal', 'Verzögerung    Schrittweite',
+                'Simulation', 'Tabelle kopieren', 'In farbige Zellen können \nWerte eingegeben werden.']);
+        });
+    });
+
+    test('the shown table takes 118 pixels under the drawing, its cells 70 x 16 between grid lines', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 554 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P18'), { x: 0, y: 581, width: 857, height: 118 }, 'P18');
+            assertBox(await boxOf(page, '#SG1'), { x: 12, y: 587 }, 'SG1');
+            assertBox(await boxOf(page, '#L20'), { x: 678, y: 589 }, 'L20');
+            assertBox(await boxOf(page, '#D3'), { x: 678, y: 629, width: 121, height: 25 }, 'D3');
+            // Each cell is followed by a one-pixel grid line on its right and below.
+            const first = await boxOf(page, '#SG1 td[data-column="0"][data-row="1"]');
+            const right = await boxOf(page, '#SG1 td[data-column="1"][data-row="1"]');
+            const below = await boxOf(page, '#SG1 td[data-column="0"][data-row="2"]');
+            assert.deepEqual([right.x - first.x, below.y - first.y], [71, 17]);
+            const inside = await page.$$eval('#SG1 td', (cells) =>
+                [...new Set(cells.map((cell) => `${cell.clientWidth} x ${cell.clientHeight}`))]);
+            assert.deepEqual(inside, ['70 x 16']);
+            assertBox(await boxOf(page, '#SG1'), { width: 9 * 71, height: 6 * 17 }, 'SG1');
+        });
+    });
+
+    test('a larger window gives the drawing the room, the column keeps its width', async () => {
+        await session.withLesson({ width: 1400, height: 900 }, async (page) => {
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 1225, height: 871 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 1225, y: 27, width: 175, height: 871 }, 'P17');
+            assertBox(await boxOf(page, '#TB1'), { x: 1237, y: 53 }, 'TB1');
+            assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.documentElement.scrollWidth]),
+                [0, 0, 1400]);
+        });
+    });
+
+    test('a small browser window scrolls the lesson at its designed size', async () => {
+        await session.withLesson({ width: 600, height: 500 }, async (page) => {
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 672 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 857, y: 27, width: 175, height: 672 }, 'P17');
+            const scrolled = await page.evaluate(() => {
+                window.scrollTo(1000, 1000);
+                return [window.scrollX, window.scrollY];
+            });
+            assert.deepEqual(scrolled, [1032 - 600, 701 - 500]);
+        });
+    });
+
+    test('on a phone a swipe pans the unbroken lesson, but not on the drawing', async () => {
+        const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+        await session.withLesson(phone, async (page) => {
+            // Too narrow for the lesson, but tall enough to give the drawing more height.
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 815 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 857, width: 175 }, 'P17');
+            const panned = () => page.evaluate(() => [visualViewport.pageLeft, visualViewport.pageTop,
+                visualViewport.scale]);
+            const swipe = async (from, to) => {
+                await page.touchscreen.touchStart(from.x, from.y);
+                for (let step = 1; step <= 10; ++step) {
+                    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * step) / 10,
+                        from.y + ((to.y - from.y) * step) / 10);
+                }
+                await page.touchscreen.touchEnd();
+                await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+            };
+            await swipe({ x: 300, y: 300 }, { x: 50, y: 100 });
+            assert.deepEqual(await panned(), [0, 0, 1], 'a swipe on the drawing moved the page');
+            await swipe({ x: 350, y: 12 }, { x: 50, y: 12 });
+            const [left, , scale] = await panned();
+            assert.ok(left > 0 && scale === 1, `a swipe on the title strip did not pan: ${[left, scale]}`);
+        });
+    });
+});
+
+describe('the drawing canvas', () => {
+    // Fills the canvas with a checkerboard of single bitmap pixels, takes a screenshot at the
+    // screen's resolution and reads a patch in the middle of the drawing: where one bitmap
+    // pixel lands on exactly one device pixel, the patch alternates black and white from each
+    // pixel to the next; scaling or smoothing would leave greys or repeated pixels.
+    async function checkerboardIsSharp(page, ratio) {
+        await page.$eval('#PaintBox1', (canvas) => {
+            const context = canvas.getContext('2d');
+            const image = context.createImageData(canvas.width, canvas.height);
+            for (let y = 0; y < canvas.height; ++y) {
+                for (let x = 0; x < canvas.width; ++x) {
+                    const value = (x + y) % 2 === 0 ? 0 : 255;
+                    image.data.set([value, value, value, 255], (y * canvas.width + x) * 4);
+                }
+            }
+            context.putImageData(image, 0, 0);
+        });
+        const shot = decodePng(await page.screenshot({ type: 'png' }));
+        assert.equal(shot.width, Math.round(1032 * ratio));
+        const left = Math.round(300 * ratio);
+        const top = Math.round(300 * ratio);
+        for (let y = top; y < top + 40; ++y) {
+            for (let x = left; x < left + 40; ++x) {
+                const [r, g, b] = shot.pixel(x, y);
+                assert.ok((r === 0 || r === 255) && r === g && g === b,
+                    `device pixel ${x},${y} is ${[r, g, b]}, not black or white`);
+                assert.notEqual(shot.pixel(x + 1, y)[0], r, `device pixels ${x},${y} and right`);
+                assert.notEqual(shot.pixel(x, y + 1)[0], r, `device pixels ${x},${y} and below`);
+            }
+        }
+    }
+
+    async function canvasOf(page) {
+        return page.$eval('#PaintBox1', (element) => {
+            const box = element.getBoundingClientRect();
+            return {
+                width: element.width,
+                height: element.height,
+                cssWidth: box.width,
+                cssHeight: box.height,
+                smoothing: element.getContext('2d').imageSmoothingEnabled,
+                rendering: getComputedStyle(element).imageRendering,
+            };
+        });
+    }
+
+    for (const ratio of [1, 1.25, 1.5, 2]) {
+        test(`has one bitmap pixel per device pixel on a screen of pixel ratio ${ratio}`, async () => {
+            const screen = await startBrowser([`--force-device-scale-factor=${ratio}`]);
+            try {
+                await session.withLesson({ deviceScaleFactor: ratio }, async (page) => {
+                    const canvas = await canvasOf(page);
+                    assert.equal(canvas.cssWidth, 857);
+                    assert.ok(Math.abs(canvas.cssHeight - 672) < 1, `height ${canvas.cssHeight}`);
+                    assert.ok(Math.abs(canvas.width - 857 * ratio) <= 1, `width ${canvas.width}`);
+                    assert.ok(Math.abs(canvas.height - canvas.cssHeight * ratio) <= 1,
+                        `height ${canvas.height}`);
+                    assert.equal(canvas.smoothing, false);
+                    assert.equal(canvas.rendering, 'pixelated');
+                    await checkerboardIsSharp(page, ratio);
+                }, screen.browser);
+            } finally {
+                await screen.close();
+            }
+        });
+    }
+
+    test('takes an emulated pixel ratio as well (a developer\'s device mode)', async () => {
+        await session.withLesson({ deviceScaleFactor: 1.5 }, async (page) => {
+            const canvas = await canvasOf(page);
+            assert.deepEqual([canvas.width, canvas.height], [1286, 1008]);
+            await checkerboardIsSharp(page, 1.5);
+        });
+    });
+
+    test('follows a change of the panel size', async () => {
+        await session.withLesson({ deviceScaleFactor: 2 }, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.waitForFunction(() => document.getElementById('PaintBox1').height === 554 * 2,
+                { timeout: 5000 });
+            assert.equal(await page.$eval('#PaintBox1', (canvas) => canvas.width), 857 * 2);
+        });
+    });
+});

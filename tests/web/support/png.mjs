@@ -1,0 +1,77 @@
+// Reads the pixels of a PNG file as Chromium's screenshots write it: 8 bits per channel, RGB
+// or RGBA, not interlaced. Enough for the tests to look at single device pixels.
+import { inflateSync } from 'node:zlib';
+
+const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+
+function paeth(left, up, upLeft) {
+    const estimate = left + up - upLeft;
+    const toLeft = Math.abs(estimate - left);
+    const toUp = Math.abs(estimate - up);
+    const toUpLeft = Math.abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return left;
+    }
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+// Undoes the filter of each row in place; `bpp` bytes per pixel, `stride` bytes per row.
+function unfilter(data, height, stride, bpp) {
+    const pixels = Buffer.alloc(height * stride);
+    for (let y = 0; y < height; ++y) {
+        const filter = data[y * (stride + 1)];
+        const row = data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let i = 0; i < stride; ++i) {
+            const left = i >= bpp ? pixels[y * stride + i - bpp] : 0;
+            const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+            const upLeft = y > 0 && i >= bpp ? pixels[(y - 1) * stride + i - bpp] : 0;
+            const predictors = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)];
+            if (predictors[filter] === undefined) {
+                throw new Error(`PNG row filter ${filter} is not known`);
+            }
+            pixels[y * stride + i] = (row[i] + predictors[filter]) & 0xff;
+        }
+    }
+    return pixels;
+}
+
+// { width, height, pixel(x, y) -> [r, g, b] }
+export function decodePng(file) {
+    if (!file.subarray(0, 8).equals(signature)) {
+        throw new Error('not a PNG file');
+    }
+    let offset = 8;
+    let header;
+    const compressed = [];
+    while (offset < file.length) {
+        const length = file.readUInt32BE(offset);
+        const type = file.toString('latin1', offset + 4, offset + 8);
+        const body = file.subarray(offset + 8, offset + 8 + length);
+        if (type === 'IHDR') {
+            header = {
+                width: body.readUInt32BE(0),
+                height: body.readUInt32BE(4),
+                depth: body[8],
+                colour: body[9],
+                interlace: body[12],
+            };
+        } else if (type === 'IDAT') {
+            compressed.push(body);
+        }
+        offset += 12 + length;
+    }
+    const channels = { 2: 3, 6: 4 }[header?.colour];
+    if (!channels || header.depth !== 8 || header.interlace !== 0) {
+        throw new Error(`PNG kind not read here: ${JSON.stringify(header)}`);
+    }
+    const stride = header.width * channels;
+    const pixels = unfilter(inflateSync(Buffer.concat(compressed)), header.height, stride, channels);
+    return {
+        width: header.width,
+        height: header.height,
+        pixel(x, y) {
+            const at = y * stride + x * channels;
+            return [pixels[at], pixels[at + 1], pixels[at + 2]];
+        },
+    };
+}

@@ -1,0 +1,115 @@
+// The JavaScript side's door into the core: the lesson engine (WebLesson), the drawing's
+// bitmap (WebFrame), and the number texts and the table's shape for a front end that shows
+// the core's own answers. Names are those of the core; nothing here decides anything.
+#include <emscripten/bind.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/scene/numbertext.h"
+#include "core/table/tableplaces.h"
+#include "web/binding/webframe.h"
+#include "web/binding/weblesson.h"
+
+namespace {
+
+std::string formatNumber(int width, int decimals, double value) {
+    return vs::FormatNumber(width, decimals, value);
+}
+
+double parseNumber(const std::string& text) {
+    return vs::ParseNumber(text);
+}
+
+std::int32_t parseInteger(const std::string& text) {
+    return vs::ParseInteger(text);
+}
+
+int tableColumns() {
+    return vs::TableColumns;
+}
+
+int tableRows() {
+    return vs::TableRows;
+}
+
+int tableRowsWithExtraRow() {
+    return vs::TableRowsWithExtraRow;
+}
+
+bool isEditableCell(int column, int row) {
+    return vs::isEditableCell(column, row);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(verschiebung_core) {
+    using emscripten::function;
+    function("formatNumber", &formatNumber);
+    function("parseNumber", &parseNumber);
+    function("parseInteger", &parseInteger);
+    function("tableColumns", &tableColumns);
+    function("tableRows", &tableRows);
+    function("tableRowsWithExtraRow", &tableRowsWithExtraRow);
+    function("isEditableCell", &isEditableCell);
+
+    emscripten::enum_<vs::MouseButton>("MouseButton")
+        .value("Left", vs::MouseButton::Left)
+        .value("Right", vs::MouseButton::Right)
+        .value("Middle", vs::MouseButton::Middle)
+        .value("Other", vs::MouseButton::Other);
+    emscripten::enum_<vs::SpinHalf>("SpinHalf")
+        .value("Top", vs::SpinHalf::Top)
+        .value("Bottom", vs::SpinHalf::Bottom);
+
+    emscripten::class_<vs::WebLesson>("Lesson")
+        .constructor<>()
+        .function("FormCreate", &vs::WebLesson::FormCreate)
+        .function("FormShow", &vs::WebLesson::FormShow)
+        .function("FormDestroy", &vs::WebLesson::FormDestroy)
+        .function("resizePanel", &vs::WebLesson::resizePanel)
+        .function("Darstellung", &vs::WebLesson::Darstellung)
+        .function("PB1MD", &vs::WebLesson::PB1MD)
+        .function("PB1MM", &vs::WebLesson::PB1MM)
+        .function("PB1MU", &vs::WebLesson::PB1MU)
+        .function("trackBarScrolled", &vs::WebLesson::trackBarScrolled)
+        .function("spinButtonClicked", &vs::WebLesson::spinButtonClicked)
+        .function("buttonClicked", &vs::WebLesson::buttonClicked)
+        .function("checkBoxClicked", &vs::WebLesson::checkBoxClicked)
+        .function("spinEditChanged", &vs::WebLesson::spinEditChanged)
+        .function("editChanged", &vs::WebLesson::editChanged)
+        .function("itemChosen", &vs::WebLesson::itemChosen)
+        .function("Timer1Timer", &vs::WebLesson::Timer1Timer)
+        .function("timerFired", &vs::WebLesson::timerFired)
+        .function("cellEdited", &vs::WebLesson::cellEdited)
+        .function("B3Click", &vs::WebLesson::B3Click)
+        .function("controlCount", &vs::WebLesson::controlCount)
+        .function("controlIndex", &vs::WebLesson::controlIndex)
+        .function("controlDesignsJson", &vs::WebLesson::controlDesignsJson)
+        .function("controlStateJson", &vs::WebLesson::controlStateJson)
+        .function("isShowing", &vs::WebLesson::isShowing)
+        .function("tabOrderJson", &vs::WebLesson::tabOrderJson)
+        .function("tableRowCount", &vs::WebLesson::tableRowCount)
+        .function("tableCell", &vs::WebLesson::tableCell)
+        .function("cursor", &vs::WebLesson::cursor)
+        .function("timerInterval", &vs::WebLesson::timerInterval)
+        .function("stepsTaken", &vs::WebLesson::stepsTaken)
+        .function("figureDescription", &vs::WebLesson::figureDescription)
+        .function("helpContext", &vs::WebLesson::helpContext)
+        .function("clipboardText", &vs::WebLesson::clipboardText)
+        .function("errorMessage", &vs::WebLesson::errorMessage)
+        .function("paintBoxSize", &vs::WebLesson::paintBoxSize)
+        .function("changesJson", &vs::WebLesson::changesJson)
+        .function("clearChanges", &vs::WebLesson::clearChanges);
+
+    emscripten::class_<vs::WebFrame>("Frame")
+        .constructor<emscripten::val>()
+        .function("resize", &vs::WebFrame::resize)
+        .function("draw", &vs::WebFrame::draw)
+        .function("pixels", &vs::WebFrame::pixels)
+        .function("width", &vs::WebFrame::width)
+        .function("height", &vs::WebFrame::height)
+        .function("ratio", &vs::WebFrame::ratio)
+        .function("backgroundDrawn", &vs::WebFrame::backgroundDrawn)
+        .function("textBoxes", &vs::WebFrame::textBoxes);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/raster/rastercanvas.h"
+#include "core/scene/framecomposer.h"
+#include "core/scene/framegeometry.h"
+#include "web/binding/browserglyphs.h"
+
+namespace vs {
+
+class WebLesson;
+
+// The drawing's bitmap in the module's memory: the lesson's frame drawn by the core's raster
+// canvas at the canvas's device pixels, RGBA bytes as the browser's ImageData holds them, so
+// that the page shows it with putImageData as it is. The texts' glyphs come from the browser
+// (BrowserGlyphs). A frame is drawn in the engine's two layers: the background (paper, grid,
+// axes) into a bitmap of its own, again only when the engine's background key or the bitmap's
+// size changes; then a copy of it with the figure over it. The bitmaps are kept from frame to
+// frame; they are allocated anew only when the canvas changes its size.
+class WebFrame {
+public:
+    explicit WebFrame(emscripten::val glyphPainter);
+
+    // The canvas's bitmap in device pixels and its device pixels per CSS pixel. Sides are held
+    // to 0..LargestSide, so a garbage size cannot ask for gigabytes.
+    void resize(double width, double height, double ratio);
+    // Draws the lesson's current frame into the bitmap.
+    void draw(const WebLesson& lesson);
+
+    // Where the bitmap's RGBA bytes start in the module's memory; rows are width * 4 bytes.
+    std::uintptr_t pixels() const { return reinterpret_cast<std::uintptr_t>(m_pixels.get()); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    double ratio() const { return m_ratio; }
+    // Whether the last frame drew its background anew (false: it copied the kept one).
+    bool backgroundDrawn() const { return m_backgroundDrawn; }
+    // The boxes of the last frame's texts: [[x, y, width, height], ...] in device pixels.
+    emscripten::val textBoxes() const;
+
+    static constexpr int LargestSide = 8192;
+
+private:
+    PixelBuffer bufferOf(std::uint32_t* pixels) const;
+    void drawBackground(const WebLesson& lesson);
+    void whitenBeyond(BoxSize paintBox);
+
+    // Not cleared when made: every frame starts with the white background over all of it.
+    std::unique_ptr<std::uint32_t[]> m_pixels;
+    std::unique_ptr<std::uint32_t[]> m_background;
+    std::size_t m_size = 0;
+    int m_width = 0;
+    int m_height = 0;
+    double m_ratio = 1.0;
+    std::optional<BackgroundKey> m_backgroundKey;  // none: the background must be drawn
+    bool m_backgroundDrawn = false;
+    std::vector<BrowserGlyphs::Box> m_backgroundBoxes;
+    BrowserGlyphs m_glyphs;
+    RasterCanvas m_canvas;
+};
+
+}  // namespace vs

@@ -1,0 +1,220 @@
+#include "web/binding/weblesson.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+#include "core/controls/controlinventory.h"
+#include "web/binding/jsontext.h"
+
+namespace vs {
+
+using emscripten::val;
+
+namespace {
+
+const char* kindName(ControlKind kind) {
+    static constexpr std::array<const char*, 16> Names{
+        "Panel",       "Label",      "TrackBar",    "SpinButton", "SpinEdit", "CheckBox",
+        "RadioButton", "Button",     "SpeedButton", "Edit",       "Memo",     "ListBox",
+        "ComboBox",    "StringGrid", "Image",       "PaintBox"};
+    const auto at = static_cast<std::size_t>(kind);
+    return at < Names.size() ? Names[at] : "Panel";
+}
+
+const char* dockName(Dock dock) {
+    switch (dock) {
+        case Dock::Top:
+            return "top";
+        case Dock::Bottom:
+            return "bottom";
+        case Dock::Left:
+            return "left";
+        case Dock::Right:
+            return "right";
+        case Dock::Fill:
+            return "fill";
+        case Dock::None:
+            break;
+    }
+    return "none";
+}
+
+const char* glyphName(Glyph glyph) {
+    switch (glyph) {
+        case Glyph::MillimetrePaper:
+            return "millimetrepaper";
+        case Glyph::Grid:
+            return "grid";
+        case Glyph::Axes:
+            return "axes";
+        case Glyph::None:
+            break;
+    }
+    return "";
+}
+
+// A colour as CSS writes it.
+std::string css(Colour colour) {
+    std::array<char, 8> hex{};
+    std::snprintf(hex.data(), hex.size(), "#%06x", static_cast<unsigned>(toRgb(colour)));
+    return std::string(hex.data());
+}
+
+bool isPlace(const ControlModel& model, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < model.size();
+}
+
+void writeDesign(JsonText& json, const ControlModel& model, int index) {
+    const ControlDesign& d = model.design(index);
+    json.beginObject();
+    json.field("name", d.name);
+    json.field("kind", kindName(d.kind));
+    json.field("parent", d.parent);
+    json.field("parentIndex", model.indexOf(d.parent));
+    json.field("dock", dockName(d.dock));
+    json.field("fontPx", d.fontPx);
+    json.field("bold", d.bold);
+    json.field("italic", d.italic);
+    json.field("fontColour", css(d.fontColour));
+    json.field("colour", css(d.colour));
+    json.field("autoSize", d.autoSize);
+    json.field("captionLeft", d.captionLeft);
+    json.field("tabStop", d.tabStop);
+    json.field("glyph", glyphName(d.glyph));
+    if (d.kind == ControlKind::TrackBar) {
+        json.field("pageSize", TrackBarPageSize);
+        json.field("thumbLength", TrackBarThumbLength);
+    }
+    json.endObject();
+}
+
+}  // namespace
+
+std::string WebLesson::controlDesignsJson() const {
+    const ControlModel& model = m_engine.controls();
+    std::string text;
+    JsonText json(text);
+    json.beginArray();
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        writeDesign(json, model, static_cast<int>(i));
+    }
+    json.endArray();
+    return text;
+}
+
+int WebLesson::held(double number) {
+    if (std::isnan(number)) {
+        return 0;
+    }
+    constexpr double Lowest = std::numeric_limits<int>::min();
+    constexpr double Highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(number), Lowest, Highest));
+}
+
+std::string WebLesson::controlStateJson(double place) const {
+    const ControlModel& model = m_engine.controls();
+    const int index = held(place);
+    if (!isPlace(model, index)) {
+        return "null";
+    }
+    const ControlState& s = model.state(index);
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("visible", s.visible);
+    json.field("showing", model.isShowing(index));
+    json.field("caption", s.caption);
+    json.field("left", s.left);
+    json.field("top", s.top);
+    json.field("width", s.width);
+    json.field("height", s.height);
+    json.field("checked", s.checked);
+    json.field("minimum", s.minimum);
+    json.field("maximum", s.maximum);
+    json.field("frequency", s.frequency);
+    json.field("position", s.position);
+    json.field("itemIndex", s.itemIndex);
+    json.key("items");
+    json.beginArray();
+    for (const std::string& item : s.items) {
+        json.value(item);
+    }
+    json.endArray();
+    json.endObject();
+    return text;
+}
+
+void WebLesson::timerFired(double nowUs) {
+    // A clock beyond 2^62 microseconds (or no number at all) is no clock the page has.
+    constexpr double Limit = 4.6e18;
+    if (std::isfinite(nowUs) && nowUs > -Limit && nowUs < Limit) {
+        m_engine.timerFired(static_cast<std::int64_t>(nowUs));
+    }
+}
+
+bool WebLesson::isShowing(double place) const {
+    const int index = held(place);
+    return isPlace(m_engine.controls(), index) && m_engine.controls().isShowing(index);
+}
+
+std::string WebLesson::tabOrderJson() const {
+    std::string text;
+    JsonText json(text);
+    json.beginArray();
+    for (const std::string_view name : tabOrder()) {
+        json.value(name);
+    }
+    json.endArray();
+    return text;
+}
+
+std::string WebLesson::cursor() const {
+    return m_engine.cursor() == CursorShape::Hand ? "hand" : "arrow";
+}
+
+val WebLesson::paintBoxSize() const {
+    const BoxSize size = m_engine.paintBoxSize();
+    val box = val::object();
+    box.set("width", size.width);
+    box.set("height", size.height);
+    return box;
+}
+
+std::string WebLesson::changesJson() const {
+    const EngineChanges c = m_engine.changes();
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("any", c.any());
+    json.field("frame", c.frame);
+    json.field("cursor", c.cursor);
+    json.field("timer", c.timer);
+    json.field("helpContext", c.helpContext);
+    json.field("clipboard", c.clipboard);
+    json.field("error", c.error);
+    json.field("tableRowCount", c.tableRowCount);
+    json.key("controls");
+    json.beginArray();
+    for (const int index : c.controls) {
+        json.value(index);
+    }
+    json.endArray();
+    json.key("cells");
+    json.beginArray();
+    for (const TableCell& cell : c.cells) {
+        json.beginArray();
+        json.value(cell.column);
+        json.value(cell.row);
+        json.endArray();
+    }
+    json.endArray();
+    json.endObject();
+    return text;
+}
+
+}  // namespace vs

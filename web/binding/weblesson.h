@@ -1,0 +1,110 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "core/engine/lessonengine.h"
+
+namespace vs {
+
+// The lesson engine as JavaScript sees it: the engine's own calls with JavaScript's plain
+// values (numbers, strings, JSON texts) in place of string views, spans and structs. It adds no
+// rule of its own: every call goes straight to the engine, every answer is a copy of what the
+// engine holds.
+class WebLesson {
+public:
+    WebLesson() = default;
+
+    // Life cycle and the drawing panel, sizes in CSS pixels (the lesson's pixels).
+    void FormCreate(double width, double height) {
+        m_engine.FormCreate({held(width), held(height)});
+    }
+    void FormShow() { m_engine.FormShow(); }
+    void FormDestroy() { m_engine.FormDestroy(); }
+    void resizePanel(double width, double height) {
+        m_engine.resizePanel({held(width), held(height)});
+    }
+    void Darstellung() { m_engine.Darstellung(); }
+
+    // Input, controls addressed by name.
+    void PB1MD(MouseButton button, double x, double y) { m_engine.PB1MD(button, held(x), held(y)); }
+    void PB1MM(double x, double y) { m_engine.PB1MM(held(x), held(y)); }
+    void PB1MU(MouseButton button, double x, double y) { m_engine.PB1MU(button, held(x), held(y)); }
+    void trackBarScrolled(const std::string& trackBar, double position) {
+        m_engine.trackBarScrolled(trackBar, held(position));
+    }
+    void spinButtonClicked(const std::string& spinButton, SpinHalf half) {
+        m_engine.spinButtonClicked(spinButton, half);
+    }
+    void buttonClicked(const std::string& button) { m_engine.buttonClicked(button); }
+    void checkBoxClicked(const std::string& control, bool checked) {
+        m_engine.checkBoxClicked(control, checked);
+    }
+    void spinEditChanged(const std::string& spinEdit, double value) {
+        m_engine.spinEditChanged(spinEdit, held(value));
+    }
+    void editChanged(const std::string& edit, const std::string& text) {
+        m_engine.editChanged(edit, text);
+    }
+    void itemChosen(const std::string& list, double index) {
+        m_engine.itemChosen(list, held(index));
+    }
+    void Timer1Timer() { m_engine.Timer1Timer(); }
+    // The animation's timer fired at `nowUs`, microseconds of a monotonic clock (the page's
+    // performance.now() * 1000): the engine takes the steps the elapsed time calls for.
+    void timerFired(double nowUs);
+    void cellEdited(double column, double row, const std::string& text) {
+        m_engine.cellEdited(held(column), held(row), text);
+    }
+    void B3Click() { m_engine.B3Click(); }
+
+    // The control model, as JSON texts (the page parses each at once instead of taking one
+    // call across the module's edge per property): the designs of all controls in inventory
+    // order, [{ name, kind, parent, parentIndex, dock, fontPx, bold, italic, fontColour,
+    // colour, autoSize, captionLeft, tabStop, glyph, pageSize?, thumbLength? }, ...]; a
+    // control's state, { visible, showing, caption, left, top, width, height, checked,
+    // minimum, maximum, frequency, position, itemIndex, items }, null for a place outside
+    // the inventory; the Tab order's names.
+    int controlCount() const { return static_cast<int>(m_engine.controls().size()); }
+    int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
+    std::string controlDesignsJson() const;
+    std::string controlStateJson(double index) const;
+    bool isShowing(double index) const;
+    std::string tabOrderJson() const;
+
+    // The coordinate table.
+    int tableRowCount() const { return m_engine.table().rowCount(); }
+    std::string tableCell(double column, double row) const {
+        return std::string(m_engine.table().cell(held(column), held(row)));
+    }
+
+    // The rest of what a front end shows.
+    std::string cursor() const;
+    int timerInterval() const { return m_engine.timerInterval(); }
+    // The animation's steps since the start (a count, exact as a JavaScript number).
+    double stepsTaken() const { return static_cast<double>(m_engine.stepsTaken()); }
+    // The figure in German words, the drawing's text for a screen reader.
+    std::string figureDescription() const { return m_engine.figureDescription(); }
+    int helpContext() const { return m_engine.helpContext(); }
+    std::string clipboardText() const { return m_engine.clipboardText(); }
+    std::string errorMessage() const { return m_engine.errorMessage(); }
+    emscripten::val paintBoxSize() const;
+
+    // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
+    // helpContext, clipboard, error, tableRowCount, controls: [places], cells: [[column, row],
+    // ...] }.
+    std::string changesJson() const;
+    void clearChanges() { m_engine.clearChanges(); }
+
+    const LessonEngine& engine() const { return m_engine; }
+
+    // A JavaScript number as the engine's int: truncated, held to the int's range, 0 for NaN.
+    // (The module's own conversion would wrap a large number round to a negative one.)
+    static int held(double number);
+
+private:
+    LessonEngine m_engine;
+};
+
+}  // namespace vs

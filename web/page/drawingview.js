@@ -1,0 +1,87 @@
+// The drawing panel's paint box: the canvas at device pixels (DrawingSurface), the frame the
+// core draws into its bitmap in the module's memory (the core's Frame with the browser's
+// glyphs), shown with putImageData as it is, and the pupil's hands on it (PaperInput).
+import { BrowserGlyphPainter } from './browserglyphs.js';
+import { DrawingSurface } from './drawingsurface.js';
+import { PaperInput } from './paperinput.js';
+
+const touchInstructions =
+    'Auf einem Touchscreen: Tippen setzt einen Punkt, Ziehen verschiebt ihn, langes Drücken löscht ihn.';
+
+export class DrawingView {
+    // `box()` gives the paint box's place and size in CSS pixels as the layout set them.
+    constructor(canvas, host, box) {
+        this.canvas = canvas;
+        this.host = host;
+        this.box = box;
+        this.surface = new DrawingSurface(canvas, () => host.frameDue());
+        this.painter = new BrowserGlyphPainter(() => host.core.HEAPU8);
+        this.frame = new host.core.Frame(this.painter);
+        this.image = null;
+        this.input = new PaperInput(canvas, host);
+        this.framesDrawn = 0;
+        // The desktop's words on the mouse, and the touch screen's.
+        this.instructions = [canvas.getAttribute('aria-description'), touchInstructions]
+            .filter(Boolean).join(' ');
+    }
+
+    // Draws the lesson's current frame and shows it.
+    render(lesson) {
+        const surface = this.surface;
+        if (surface.deviceWidth === 0 || surface.deviceHeight === 0) {
+            const [, , width, height] = this.box();
+            surface.sizeFromLayout(width, height);
+        }
+        const width = surface.deviceWidth;
+        const height = surface.deviceHeight;
+        if (width === 0 || height === 0) {
+            return;
+        }
+        const frame = this.frame;
+        frame.resize(width, height, surface.frameRatio);
+        frame.draw(lesson);
+        surface.context.putImageData(this.imageOf(frame, width, height), 0, 0);
+        ++this.framesDrawn;
+        this.describe(lesson.figureDescription());
+    }
+
+    // The drawing's text for a screen reader: the figure in words, then how to work on it.
+    describe(figure) {
+        const text = this.instructions ? `${figure} ${this.instructions}` : figure;
+        if (this.canvas.getAttribute('aria-description') !== text) {
+            this.canvas.setAttribute('aria-description', text);
+        }
+    }
+
+    // The bitmap's pixels as an ImageData over the module's memory, no copy; made anew only
+    // when the bitmap moves or the memory grows (which detaches the old view).
+    imageOf(frame, width, height) {
+        const buffer = this.host.core.HEAPU8.buffer;
+        const address = frame.pixels();
+        const image = this.image;
+        if (!image || image.width !== width || image.height !== height ||
+            image.data.buffer !== buffer || image.data.byteOffset !== address ||
+            image.data.byteLength === 0) {
+            const bytes = new Uint8ClampedArray(buffer, address, width * height * 4);
+            this.image = new ImageData(bytes, width, height);
+        }
+        return this.image;
+    }
+
+    setCursor(shape) {
+        this.canvas.style.cursor = shape === 'hand' ? 'pointer' : 'default';
+    }
+
+    dispose() {
+        this.frame.delete();
+    }
+}
+
+export function createPaintBox(design) {
+    const canvas = document.createElement('canvas');
+    canvas.id = design.name;
+    canvas.className = 'paintbox';
+    canvas.tabIndex = 0;
+    canvas.setAttribute('role', 'img');
+    return { box: canvas, element: canvas, container: null, apply: () => {} };
+}

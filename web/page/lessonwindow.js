@@ -1,0 +1,218 @@
+// The lesson window in the browser, a view of the core's lesson engine as the desktop window
+// is: it builds an element for each control of the engine's control model that comes to show
+// (ControlTree), turns the pupil's events into the engine's calls (act), then brings what the
+// engine changed to the page (sync): the controls, the table's cells, the cursor, the
+// animation's timer, the clipboard, an error message and the frame. Frames are drawn at most
+// once per display refresh, the newest state each time; the animation's steps follow the
+// elapsed time, as the engine's pace rule counts them.
+import { copyPicture, copyText } from './clipboard.js';
+import { ControlTree } from './controltree.js';
+import { DrawingView, createPaintBox } from './drawingview.js';
+import { showErrorBox } from './errorbox.js';
+import { createTableGrid } from './tablegrid.js';
+
+// The window's client area as designed; a smaller browser window scrolls it.
+const designedWidth = 1032;
+const designedHeight = 701;
+
+export class LessonWindow {
+    constructor(core, root) {
+        this.core = core;
+        this.lesson = new core.Lesson();
+        this.root = root;
+        this.syncing = false;
+        this.created = false;
+        this.panel = null;
+        this.timerInterval = 0;
+        this.frameIsDue = false;
+        this.frameRequested = false;
+        this.table = null;
+        this.drawing = null;
+        this.tree = new ControlTree(this, root, {
+            PaintBox: createPaintBox,
+            StringGrid: createTableGrid,
+        }, (name, control) => this.controlBuilt(name, control));
+        this.viewportProbe = document.createElement('div');
+        this.viewportProbe.className = 'viewport-probe';
+        document.body.append(this.viewportProbe);
+        this.measureViewport();
+    }
+
+    // The window's client area: the browser window's size in whole CSS pixels, at least the
+    // designed size. At a fractional pixel ratio the browser window may be a fraction of a pixel
+    // smaller than its rounded client size, and the lesson must not grow past it. Measured when
+    // the browser window changes, not on every layout, which would make the browser lay out
+    // the page anew each time.
+    measureViewport() {
+        const viewport = this.viewportProbe.getBoundingClientRect();
+        this.viewport = [Math.max(Math.floor(viewport.width), designedWidth),
+            Math.max(Math.floor(viewport.height), designedHeight)];
+    }
+
+    // Creates the lesson for the drawing panel's size (the script sets up the controls before
+    // any is built), builds what shows and draws the first frame at once.
+    start() {
+        this.layOut();
+        const [, , width, height] = this.panel;
+        this.act((lesson) => lesson.FormCreate(width, height));
+        this.tree.buildShowing();
+        this.layOut();
+        this.addHelpButton();
+        this.created = true;
+        this.act((lesson) => lesson.FormShow());
+        this.render();
+        requestAnimationFrame(() => {
+            // The first frame goes to the screen now (measured by the benchmark). The table
+            // is one click away: its controls are built, hidden, now that the frame is out.
+            performance.mark('first-frame');
+            this.tree.prebuild('P18');
+            this.layOut();
+        });
+        window.addEventListener('resize', () => {
+            this.measureViewport();
+            this.layOut();
+        });
+        // As on the desktop, the horizontal slider has the focus when the lesson opens.
+        this.tree.element('TB1')?.focus({ preventScroll: true });
+    }
+
+    // One engine call for an event, then its changes on the page. A call that an event of our
+    // own page changes sets off (a blur, say) is taken by the sync that is running.
+    act(call) {
+        call(this.lesson);
+        this.sync();
+    }
+
+    sync() {
+        if (this.syncing) {
+            return;
+        }
+        this.syncing = true;
+        try {
+            for (;;) {
+                const changes = JSON.parse(this.lesson.changesJson());
+                if (!changes.any) {
+                    break;
+                }
+                this.lesson.clearChanges();
+                this.apply(changes);
+            }
+        } finally {
+            this.syncing = false;
+        }
+    }
+
+    apply(changes) {
+        const lesson = this.lesson;
+        for (const index of changes.controls) {
+            this.tree.refresh(index);
+        }
+        if (changes.controls.length > 0) {
+            this.tree.buildShowing();
+            this.layOut();
+        }
+        if (this.table && (changes.tableRowCount || changes.cells.length > 0)) {
+            this.table.applyChanges(lesson, changes);
+        }
+        if (changes.cursor && this.drawing) {
+            this.drawing.setCursor(lesson.cursor());
+        }
+        if (changes.timer) {
+            this.timerInterval = lesson.timerInterval();
+            if (this.timerInterval > 0) {
+                this.requestFrame();
+            }
+        }
+        if (changes.clipboard) {
+            copyText(lesson.clipboardText());
+        }
+        if (changes.error) {
+            showErrorBox(lesson.errorMessage());
+        }
+        if (changes.frame) {
+            this.frameDue();
+        }
+    }
+
+    // Places the controls for the browser window's size; a new size of the drawing panel goes
+    // to the engine, which resets the scene as a maximize does on the desktop.
+    layOut() {
+        const [width, height] = this.viewport;
+        this.root.style.width = `${width}px`;
+        this.root.style.height = `${height}px`;
+        this.tree.layOut(width, height);
+        const panel = this.tree.boxOf('P12');
+        const resized = !this.panel || panel[2] !== this.panel[2] || panel[3] !== this.panel[3];
+        this.panel = panel;
+        if (resized && this.created) {
+            this.act((lesson) => lesson.resizePanel(panel[2], panel[3]));
+        }
+    }
+
+    frameDue() {
+        this.frameIsDue = true;
+        this.requestFrame();
+    }
+
+    requestFrame() {
+        if (!this.frameRequested) {
+            this.frameRequested = true;
+            requestAnimationFrame((now) => this.animationFrame(now));
+        }
+    }
+
+    // Once per display refresh: the animation's steps due by now, then the newest frame.
+    animationFrame(now) {
+        this.frameRequested = false;
+        if (this.timerInterval > 0) {
+            this.act((lesson) => this.timerFired(lesson, now));
+            this.requestFrame();
+        }
+        if (this.frameIsDue) {
+            this.render();
+        }
+    }
+
+    // The engine counts the steps due by the time of this refresh (microseconds).
+    timerFired(lesson, now) {
+        lesson.timerFired(now * 1000);
+    }
+
+    render() {
+        this.frameIsDue = false;
+        this.drawing?.render(this.lesson);
+    }
+
+    // The parts of the window that need more than the control's own element.
+    controlBuilt(name, control) {
+        if (name === 'PaintBox1') {
+            this.drawing = new DrawingView(control.element, this, () => this.tree.boxOf('PaintBox1'));
+            this.watchKeys();
+        } else if (name === 'SG1') {
+            this.table = control;
+            control.writeAll(this.lesson);
+        }
+    }
+
+    addHelpButton() {
+        const strip = this.tree.control('P14');
+        const help = document.createElement('button');
+        help.id = 'HelpButton';
+        help.type = 'button';
+        help.className = 'speedbutton control';
+        help.setAttribute('aria-label', 'Hilfe (F1)');
+        help.setAttribute('aria-keyshortcuts', 'F1');
+        strip.container.append(help);
+    }
+
+    watchKeys() {
+        // Ctrl+C on the drawing copies the picture, as on the desktop.
+        const canvas = this.drawing.canvas;
+        canvas.addEventListener('keydown', (event) => {
+            if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
+                event.preventDefault();
+                copyPicture(canvas);
+            }
+        });
+    }
+}
