@@ -278,8 +278,12 @@ void PixelRaster::slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,
     auto offset = static_cast<std::int64_t>(numerator / (Wide{2} * major));
     auto remainder = static_cast<std::int64_t>(numerator % (Wide{2} * major));
     // For the dots: the logical pixel under the current step and where it ends.
-    std::int64_t logical = m_grid.logicalOf(majorStart + majorDirection * steps.first);
-    std::int64_t boundary = majorDirection > 0 ? m_grid.edge(logical + 1) : m_grid.edge(logical);
+    std::int64_t logical = a1;
+    std::int64_t boundary = 0;
+    if (dotted) {
+        logical = m_grid.logicalOf(majorStart + majorDirection * steps.first);
+        boundary = majorDirection > 0 ? m_grid.edge(logical + 1) : m_grid.edge(logical);
+    }
     for (std::int64_t i = steps.first; i <= steps.last; ++i) {
         const std::int64_t along = majorStart + majorDirection * i;
         if (dotted && (majorDirection > 0 ? along >= boundary : along < boundary)) {

@@ -19,16 +19,21 @@ namespace vs {
 // from polygon to polygon.
 class PolygonFill {
 public:
+    __extension__ using Wide = __int128;  // fixed-point columns of coordinates up to 2^37
+
     void fill(PixelRaster& raster, std::span<const PixelPoint> corners, std::uint32_t pixel);
 
 private:
-    struct DevicePoint {
-        std::int64_t x;
-        std::int64_t y;
+    struct Edge {
+        std::int64_t top;  // the first and last device row the edge crosses
+        std::int64_t bottom;
+        Wide atTop;  // 16.16: the column at the first row's centre, half a pixel to the right
+        Wide slope;  // 16.16: columns per row
     };
+    void collectEdges(const DeviceGrid& grid, std::span<const PixelPoint> corners);
     void collectCrossings(std::int64_t row);
 
-    std::vector<DevicePoint> m_points;
+    std::vector<Edge> m_edges;
     std::vector<std::int64_t> m_crossings;
 };
 

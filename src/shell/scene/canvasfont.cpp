@@ -43,23 +43,33 @@ bool CanvasFont::use(const FontSpec& wanted) {
     m_font.setStrikeOut(wanted.strikeOut);
     const QFontMetrics metrics(m_font);
     m_height = metrics.ascent() + metrics.descent();
-    m_texts.clear();
+    clearTexts();
     return true;
 }
 
 void CanvasFont::setScale(double scale) {
     if (scale != m_scale) {
         m_scale = scale;
-        m_texts.clear();
+        clearTexts();
     }
 }
 
+void CanvasFont::clearTexts() {
+    m_texts.clear();
+    m_last = nullptr;
+}
+
+// A text is measured and then drawn: the second look finds it without hashing.
 const CanvasFont::Text& CanvasFont::text(std::string_view utf8Text) {
+    if (m_last != nullptr && m_last->first == utf8Text) {
+        return m_last->second;
+    }
     if (const auto found = m_texts.find(utf8Text); found != m_texts.end()) {
+        m_last = &*found;
         return found->second;
     }
     if (m_texts.size() >= MostCachedTexts) {
-        m_texts.clear();
+        clearTexts();
     }
     const QString converted =
         QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
@@ -69,7 +79,8 @@ const CanvasFont::Text& CanvasFont::text(std::string_view utf8Text) {
     entry.layout.prepare(QTransform::fromScale(m_scale, m_scale), m_font);
     entry.width = QFontMetrics(m_font).horizontalAdvance(converted);
     entry.isEmpty = converted.isEmpty();
-    return m_texts.emplace(std::string(utf8Text), std::move(entry)).first->second;
+    m_last = &*m_texts.emplace(std::string(utf8Text), std::move(entry)).first;
+    return m_last->second;
 }
 
 }  // namespace vs

@@ -55,7 +55,10 @@ private:
     QFont m_font;
     int m_height = 0;
     double m_scale = 1.0;
+    void clearTexts();
+
     std::unordered_map<std::string, Text, Hash, std::equal_to<>> m_texts;
+    const std::pair<const std::string, Text>* m_last = nullptr;  // the text looked up last
 };
 
 }  // namespace vs
