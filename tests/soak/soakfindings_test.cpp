@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../shell/table/tablewindow.h"
 #include "core/table/tableplaces.h"
+#include "shell/interaction/tablewindow.h"
 
 namespace vs::test {
 namespace {

@@ -22,8 +22,8 @@ char32_t foldCase(char32_t c) {
 
 // Base letters of the lower-case Latin-1 letters U+00E0..U+00FF; 0 keeps the character.
 using namespace std::string_view_literals;
-constexpr std::u32string_view kBaseLetters = U"aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y"sv;
-static_assert(kBaseLetters.size() == 32);
+constexpr std::u32string_view BaseLetters = U"aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y"sv;
+static_assert(BaseLetters.size() == 32);
 
 std::u32string foldedText(std::string_view text) {
     std::u32string folded = decodeUtf8(text);
@@ -40,8 +40,8 @@ std::u32string baseText(const std::u32string& folded) {
     for (const char32_t c : folded) {
         if (c == 0xDF) {
             base += U"ss";
-        } else if (c >= 0xE0 && c <= 0xFF && kBaseLetters[c - 0xE0] != 0) {
-            base.push_back(kBaseLetters[c - 0xE0]);
+        } else if (c >= 0xE0 && c <= 0xFF && BaseLetters[c - 0xE0] != 0) {
+            base.push_back(BaseLetters[c - 0xE0]);
         } else {
             base.push_back(c);
         }

@@ -10,13 +10,10 @@
 #include <cmath>
 
 #include "core/scene/colour.h"
+#include "shell/widgets/qtcolour.h"
 
 namespace vs {
 namespace {
-
-QColor toQColor(Colour colour) {
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
-}
 
 QImage transparentImage(int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -26,7 +23,7 @@ QImage transparentImage(int side) {
 
 // Pixel-exact lines: aliased, one pixel wide, end points included.
 void setPixelPen(QPainter& painter, Colour colour) {
-    QPen pen(toQColor(colour), 1);
+    QPen pen(qColour(colour), 1);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -3,14 +3,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "shell/widgets/qtcolour.h"
 #include "shell/widgets/stringgrid.h"
 
 namespace vs {
 namespace {
-
-QColor toQColor(Colour colour) {
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
-}
 
 // A dotted rectangle just inside the cell, every other pixel set.
 void drawFocusDots(QPainter& painter, const QRect& cell) {
@@ -45,7 +42,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QPalette& palette = m_grid->palette();
     painter->save();
     painter->setClipRect(cell);
-    QColor background = toQColor(fixed ? m_grid->fixedColour() : m_grid->cellColour());
+    QColor background = qColour(fixed ? m_grid->fixedColour() : m_grid->cellColour());
     QColor text = palette.color(QPalette::Active, QPalette::Text);
     if (state.selected) {
         background = palette.color(QPalette::Active, QPalette::Highlight);

@@ -9,18 +9,15 @@
 #include <algorithm>
 
 #include "shell/widgets/griddelegate.h"
+#include "shell/widgets/qtcolour.h"
 
 namespace vs {
 namespace {
 
 // Limits that keep a careless count from allocating millions of cells.
-constexpr int kMaxRows = 10000;
-constexpr int kMaxColumns = 256;
-constexpr int kMaxCellSize = 10000;
-
-QColor toQColor(Colour colour) {
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
-}
+constexpr int MaxRows = 10000;
+constexpr int MaxColumns = 256;
+constexpr int MaxCellSize = 10000;
 
 Qt::ItemFlags cellFlags(int row) {
     // The header row can be neither current, selected nor edited.
@@ -46,7 +43,7 @@ protected:
 }  // namespace
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
-    : QTableWidget(std::clamp(std::max(1, rows), 1, kMaxRows), std::clamp(columns, 0, kMaxColumns),
+    : QTableWidget(std::clamp(std::max(1, rows), 1, MaxRows), std::clamp(columns, 0, MaxColumns),
                    parent),
       m_delegate(new GridDelegate(this)) {
     setItemDelegate(m_delegate);
@@ -118,7 +115,7 @@ int StringGrid::RowCount() const {
 }
 
 void StringGrid::setRowCount(int rows) {
-    const int wanted = std::clamp(rows, 1, kMaxRows);
+    const int wanted = std::clamp(rows, 1, MaxRows);
     const int before = QTableWidget::rowCount();
     if (wanted == before) {
         return;
@@ -135,23 +132,13 @@ int StringGrid::ColCount() const {
     return columnCount();
 }
 
-void StringGrid::setColCount(int columns) {
-    const int wanted = std::clamp(columns, 0, kMaxColumns);
-    if (wanted == columnCount()) {
-        return;
-    }
-    setColumnCount(wanted);
-    prepareCells(0);
-    applySizes();
-}
-
 void StringGrid::setDefaultColWidth(int pixels) {
-    m_colWidth = std::clamp(pixels, 0, kMaxCellSize);
+    m_colWidth = std::clamp(pixels, 0, MaxCellSize);
     applySizes();
 }
 
 void StringGrid::setDefaultRowHeight(int pixels) {
-    m_rowHeight = std::clamp(pixels, 0, kMaxCellSize);
+    m_rowHeight = std::clamp(pixels, 0, MaxCellSize);
     applySizes();
 }
 
@@ -205,8 +192,8 @@ void StringGrid::applySizes() {
 
 void StringGrid::applyColours() {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, toQColor(m_cellColour));
-    palette.setColor(QPalette::Window, toQColor(m_cellColour));
+    palette.setColor(QPalette::Base, qColour(m_cellColour));
+    palette.setColor(QPalette::Window, qColour(m_cellColour));
     setPalette(palette);
     viewport()->update();
 }

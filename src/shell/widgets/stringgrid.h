@@ -33,7 +33,6 @@ public:
     // At least the header row stays.
     void setRowCount(int rows);
     int ColCount() const;
-    void setColCount(int columns);
 
     void setDefaultColWidth(int pixels);
     void setDefaultRowHeight(int pixels);

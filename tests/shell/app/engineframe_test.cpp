@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/interaction/lessonwindow.h"
+#include "lessonwindow.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/stringgrid.h"

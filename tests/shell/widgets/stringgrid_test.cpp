@@ -185,8 +185,8 @@ struct EditEnd {
     int key;  // a key, or one of the presses below on another data cell
     QPoint to;
 };
-constexpr int kPress = 0;
-constexpr int kBarePress = -1;
+constexpr int PressKey = 0;
+constexpr int BarePressKey = -1;
 
 class StringGridEditTest : public StringGridTest, public ::testing::WithParamInterface<EditEnd> {};
 
@@ -196,9 +196,9 @@ TEST_P(StringGridEditTest, TypedTextIsStoredBeforeClickedIsRaised) {
     type(QStringLiteral("1,234"));
     ASSERT_NE(editor(), nullptr);
     EXPECT_TRUE(readBack.empty());
-    if (row.key == kPress) {
+    if (row.key == PressKey) {
         press(row.to.x(), row.to.y());
-    } else if (row.key == kBarePress) {
+    } else if (row.key == BarePressKey) {
         // A press delivered straight to the grid, before any focus change could store the text.
         const QPoint at = cellCentre(row.to.x(), row.to.y());
         QMouseEvent bare(QEvent::MouseButtonPress, QPointF(at),
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, StringGridEditTest,
                                            EditEnd{"Backtab", Qt::Key_Backtab, {0, 1}},
                                            EditEnd{"DownArrow", Qt::Key_Down, {1, 2}},
                                            EditEnd{"PageDown", Qt::Key_PageDown, {1, 5}},
-                                           EditEnd{"PressOnAnotherCell", kPress, {4, 3}},
-                                           EditEnd{"BarePressOnAnotherCell", kBarePress, {4, 3}}),
+                                           EditEnd{"PressOnAnotherCell", PressKey, {4, 3}},
+                                           EditEnd{"BarePressOnAnotherCell", BarePressKey, {4, 3}}),
                          [](const ::testing::TestParamInfo<EditEnd>& info) {
                              return std::string(info.param.name);
                          });

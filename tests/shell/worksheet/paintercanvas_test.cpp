@@ -11,7 +11,7 @@
 #include "core/scene/colour.h"
 #include "drawingcheck.h"
 #include "scriptedscene.h"
-#include "shell/drawing/pixelimage.h"
+#include "shell/scene/pixelimage.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/worksheet/paintercanvas.h"
 
