@@ -89,14 +89,12 @@ int main(int argc, char** argv) {
     window.engine().sceneForTests().ShowMmPaper = true;
     window.engine().sceneForTests().ShowAxes = true;
     // Eight points on an octagon around the middle of the paper.
-    const QPoint centre(window.control<PaintBox>("PaintBox1")->width() / 2,
-                        window.control<PaintBox>("PaintBox1")->height() / 2 - 60);
+    const QPoint centre(window.paintBox()->width() / 2, window.paintBox()->height() / 2 - 60);
     for (int k = 0; k < 8; ++k) {
         const double angle = k * 3.14159265358979 / 4;
         const QPoint offset(static_cast<int>(std::lround(150 * std::cos(angle))),
                             static_cast<int>(std::lround(-150 * std::sin(angle))));
-        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {},
-                          centre + offset);
+        QTest::mouseClick(window.paintBox(), Qt::LeftButton, {}, centre + offset);
     }
     QTest::qWait(200);
 
@@ -107,7 +105,7 @@ int main(int argc, char** argv) {
     window.control<QCheckBox>("CB7")->setChecked(true);
     QTest::qWait(100);
     measure(window, "table shown ", seconds);
-    if (!window.control<PaintBox>("PaintBox1")->isVisible()) {
+    if (!window.paintBox()->isVisible()) {
         std::fprintf(stderr, "animationpace: the window was closed during the measurement\n");
         return 1;
     }

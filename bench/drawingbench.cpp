@@ -10,6 +10,7 @@
 #include "benchscene.h"
 #include "core/scene/axes.h"
 #include "core/scene/framecomposer.h"
+#include "core/scene/framegeometry.h"
 #include "core/scene/grids.h"
 #include "core/scene/translationfigure.h"
 #include "measuredloop.h"
@@ -37,16 +38,8 @@ public:
     // Not inlined, so that a profiler can single it out (valgrind --toggle-collect=*draw*).
     [[gnu::noinline]] void draw() {
         m_canvas.begin(&m_bitmap);
-        const std::int32_t origin = originPx(m_scene);
-        const Frame frame{m_canvas,
-                          PanelWidth,
-                          PanelHeight,
-                          PanelWidth,
-                          PanelHeight,
-                          origin,
-                          xShiftFor(PanelWidth, origin),
-                          true};
-        m_scene.XShift = frame.XShift;
+        const BoxSize panel{PanelWidth, PanelHeight};
+        const Frame frame{frameGeometry(m_scene, panel, panel), m_canvas, true};
         switch (m_layer) {
             case Layer::Grid:
                 DrawGrid(frame);
@@ -59,7 +52,7 @@ public:
                 break;
             case Layer::Figure:
                 nextTick(m_scene);
-                DrawTranslationFigure(frame, m_scene, nullptr);
+                DrawTranslationFigure(frame, m_scene);
                 break;
         }
         m_canvas.end();

@@ -7,9 +7,10 @@
 
 #include "benchmarks.h"
 #include "benchscene.h"
+#include "core/engine/lessonengine.h"
 #include "core/interaction/pointeditor.h"
+#include "core/scene/framegeometry.h"
 #include "core/scene/numbertext.h"
-#include "core/scene/translationfigure.h"
 #include "core/table/tableplaces.h"
 #include "measuredloop.h"
 #include "shell/interaction/tableview.h"
@@ -18,22 +19,20 @@
 namespace vs::bench {
 namespace {
 
-// One refresh per animation tick: the eight image x cells change, the rest stays.
+// One refresh per animation tick: the engine's table texts and their way into a (hidden)
+// string grid; the eight image x cells change, the rest stays.
 void tableRefresh(benchmark::State& state) {
-    Scene scene;
-    resetGeometry(scene, 857, 672);
-    fillScene(scene);
+    LessonEngine engine;
+    engine.FormCreate(BoxSize{857, 672});
+    engine.FormShow();
+    fillScene(engine.sceneForTests());
     StringGrid grid(TableColumns, TableRows);
-    TableView table(grid);
-    const std::int32_t origin = originPx(scene);
+    TableView table(grid, engine);
     const auto refresh = [&] {
-        nextTick(scene);
-        ImagePoints images{};
-        for (int k = 1; k <= scene.PointCount; ++k) {
-            images[static_cast<std::size_t>(k)] =
-                imageOf(scene.Points[static_cast<std::size_t>(k)], scene.HShift, scene.VShift);
-        }
-        table.refreshTable(scene, images, origin);
+        nextTick(engine.sceneForTests());
+        engine.Darstellung();
+        table.apply(engine.changes());
+        engine.clearChanges();
     };
     refresh();
     measuredLoop(state, refresh);
@@ -44,10 +43,11 @@ void hitTest(benchmark::State& state) {
     Scene scene;
     resetGeometry(scene, 857, 672);
     fillScene(scene);
+    const std::int32_t xShift = frameGeometry(scene, {857, 672}, {857, 672}).XShift;
     int x = 0;
     int y = 0;
     measuredLoop(state, [&] {
-        benchmark::DoNotOptimize(PointAt(scene, x, y));
+        benchmark::DoNotOptimize(PointAt(scene, xShift, x, y));
         x = x >= 850 ? 0 : x + 7;
         y = x == 0 ? (y >= 665 ? 0 : y + 7) : y;
     });
