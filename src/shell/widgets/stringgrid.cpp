@@ -1,5 +1,6 @@
 #include "shell/widgets/stringgrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -348,6 +349,33 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
                   hint == QAbstractItemDelegate::EditNextItem ? Qt::Key_Tab : Qt::Key_Backtab,
                   Qt::NoModifier);
     keyPressEvent(&tab);
+}
+
+// The table view's own events count the hidden header sections among the children; these
+// count the cells only, as the grid's accessible table does.
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row() * columnCount() + current.column());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        const auto announce = [this](const QItemSelection& cells, QAccessible::Event type) {
+            for (const QModelIndex& cell : cells.indexes()) {
+                QAccessibleEvent event(this, type);
+                event.setChild(cell.row() * columnCount() + cell.column());
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        announce(selected, QAccessible::SelectionAdd);
+        announce(deselected, QAccessible::SelectionRemove);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 }  // namespace vs
