@@ -153,7 +153,11 @@ def check_no_hidden_controls(window, moment):
             fail("%s: the hidden table shows %s" % (moment, describe(node)))
         if node is window or not showing(node):
             continue
-        box = extents(node)
+        try:
+            box = extents(node)
+        except NotImplementedError:
+            fail("%s: %s shows without a place on the screen" % (moment, describe(node)))
+            continue
         if box.width <= 0 or box.height <= 0:
             fail("%s: %s shows with an empty box at (%d, %d)" % (moment, describe(node),
                                                                   box.x, box.y))
