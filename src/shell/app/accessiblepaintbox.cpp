@@ -8,7 +8,7 @@ AccessiblePaintBox::AccessiblePaintBox(PaintBox* box)
     : QAccessibleWidget(box, QAccessible::Canvas) {}
 
 QString AccessiblePaintBox::text(QAccessible::Text type) const {
-    const QString own = QAccessibleWidget::text(type);
+    QString own = QAccessibleWidget::text(type);
     if (type != QAccessible::Description) {
         return own;
     }

@@ -352,14 +352,15 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 }
 
 // The table view's own events count the hidden header sections among the children; these
-// count the cells only, as the grid's accessible table does.
+// count the cells only, as the grid's accessible table does. Raising those events is all the
+// table view adds to the item view here, so the item view's handlers are called directly.
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (QAccessible::isActive() && current.isValid() && hasFocus()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(current.row() * columnCount() + current.column());
         QAccessible::updateAccessibility(&event);
     }
-    QAbstractItemView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void StringGrid::selectionChanged(const QItemSelection& selected,
@@ -375,7 +376,8 @@ void StringGrid::selectionChanged(const QItemSelection& selected,
         announce(selected, QAccessible::SelectionAdd);
         announce(deselected, QAccessible::SelectionRemove);
     }
-    QAbstractItemView::selectionChanged(selected, deselected);
+    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                        deselected);
 }
 
 }  // namespace vs
