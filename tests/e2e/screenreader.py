@@ -69,9 +69,15 @@ def wait_for(predicate, what, seconds=DEADLINE_S):
 
 def on_event(event):
     try:
-        events.append((event.type, event.source.name, event.detail1))
+        events.append((event.type, event.source.name, event.detail1,
+                       event.source.getRole()))
     except Exception:
         pass
+
+
+def happened(kind, name, detail, role=None):
+    return any(e[:3] == (kind, name, detail) and (role is None or e[3] == role)
+               for e in events)
 
 
 def states(node):
@@ -200,7 +206,7 @@ def check_switches(window):
     wait_for(lambda: checked(grid) and not checked(paper),
              "after toggling the grid on, grid %s and paper %s" % (checked(grid),
                                                                     checked(paper)))
-    wait_for(lambda: ("object:state-changed:checked", "Gitter ein/aus", 1) in events,
+    wait_for(lambda: happened("object:state-changed:checked", "Gitter ein/aus", 1),
              "no state change 'checked' for the grid switched on; events: %s" % events)
 
     # A real click on the axes' button switches them off, and a second one on again.
@@ -209,8 +215,8 @@ def check_switches(window):
         click(axes)
         wait_for(lambda: checked(axes) == expected,
                  "after a click the axes switch reads %s" % checked(axes))
-        wait_for(lambda: ("object:state-changed:checked", "Koordinatenachsen ein/aus",
-                          int(expected)) in events,
+        wait_for(lambda: happened("object:state-changed:checked", "Koordinatenachsen ein/aus",
+                                  int(expected)),
                  "no state change 'checked' = %s for the axes; events: %s" % (expected,
                                                                                events))
 
@@ -252,11 +258,26 @@ def check_table(window):
             fail("the first data row still holds the header %r" % cell.name)
     check_one_focus(window, "Tabelle anzeigen", "with the table shown")
 
-    click(toggle)
+    # In the table the focus is on its current cell, the first data cell, and only there.
+    del events[:]
+    grid.queryComponent().grabFocus()
+    wait_for(lambda: [(n.getRole(), n.getIndexInParent()) for n in focused(window)]
+             == [(pyatspi.ROLE_TABLE_CELL, table.nColumns)],
+             "in the table the focused objects are %s, not the first data cell only" %
+             [describe(n) for n in focused(window)])
+    wait_for(lambda: happened("object:state-changed:focused", "", 1,
+                              pyatspi.ROLE_TABLE_CELL),
+             "no focus event for the table's cell; events: %s" % events)
+
+    # Hidden while it has the focus, the table takes its cells' focus along.
+    do_action(toggle, "Toggle")
     wait_for(lambda: named(window, "Koordinatentabelle") is None,
              "the table is still in the tree after hiding it")
+    wait_for(lambda: len(focused(window)) == 1
+             and focused(window)[0].getRole() != pyatspi.ROLE_TABLE_CELL,
+             "after hiding the focused table the focused objects are %s" %
+             [describe(n) for n in focused(window)])
     check_no_hidden_controls(window, "after hiding the table")
-    check_one_focus(window, "Tabelle anzeigen", "after hiding the table")
 
 
 def check_drawing(window):
@@ -276,6 +297,9 @@ def check_drawing(window):
              and "y 2,72" in canvas.description.split(".")[0],
              "after a click on the paper the drawing is described as %r" %
              canvas.description)
+    wait_for(lambda: canvas.queryText().getText(0, -1) == canvas.description.split(
+        " Linke Maustaste")[0],
+             "the drawing's text %r is not its figure" % canvas.queryText().getText(0, -1))
     wait_for(lambda: any(e[0].startswith("object:property-change:accessible-description")
                          and e[1] == "Zeichenfläche" for e in events),
              "no description change of the drawing after a new point; events: %s" % events)
@@ -286,6 +310,7 @@ def main():
     registry = pyatspi.Registry
     registry.registerEventListener(on_event, "object:state-changed:checked")
     registry.registerEventListener(on_event, "object:property-change:accessible-description")
+    registry.registerEventListener(on_event, "object:state-changed:focused")
 
     window = None
 

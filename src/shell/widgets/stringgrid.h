@@ -63,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
@@ -75,6 +76,9 @@ protected:
 
 private:
     friend class GridDelegate;
+
+    // Tells assistive technology that the current cell has the focus.
+    void announceCurrentCell();
 
     void prepareCells(int fromRow);
     void applySizes();

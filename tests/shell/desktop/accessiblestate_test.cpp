@@ -192,6 +192,16 @@ TEST_F(AccessibleStateTest, TheDrawingsDescriptionIsTheFigureAndFollowsIt) {
     const QString described = drawing->text(QAccessible::Description);
     EXPECT_TRUE(described.startsWith(QStringLiteral("1 Punkt: A x "))) << described.toStdString();
     EXPECT_TRUE(described.startsWith(QString::fromStdString(window.engine().figureDescription())));
+
+    // The same words are the drawing's text, read-only and clamped to its length.
+    QAccessibleTextInterface* text = drawing->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString figure = QString::fromStdString(window.engine().figureDescription());
+    EXPECT_EQ(text->characterCount(), figure.size());
+    EXPECT_EQ(text->text(0, -1), figure);
+    EXPECT_EQ(text->text(0, 7), QStringLiteral("1 Punkt"));
+    EXPECT_EQ(text->text(5, 2), QString());
+    EXPECT_EQ(text->text(-3, 1 << 20), figure);
 }
 
 TEST_F(AccessibleStateTest, TheSlidersAreLabelledByTheirCaptionAndValue) {
