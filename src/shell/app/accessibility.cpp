@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,7 +15,10 @@
 #include <string_view>
 
 #include "core/scene/scene.h"
+#include "shell/app/accessiblegrid.h"
+#include "shell/app/accessiblepaintbox.h"
 #include "shell/app/accessiblepanel.h"
+#include "shell/app/accessiblespeedbutton.h"
 #include "shell/app/accessiblespinbutton.h"
 #include "shell/app/accessibletrackbar.h"
 #include "shell/app/focusframe.h"
@@ -43,10 +47,20 @@ QAccessibleInterface* lessonAccessibleFactory(const QString& /*className*/, QObj
         return new AccessibleSpinButton(spin);
     }
     if (auto* box = qobject_cast<PaintBox*>(object)) {
-        return new QAccessibleWidget(box, QAccessible::Canvas);
+        return new AccessiblePaintBox(box);
     }
     if (auto* panel = qobject_cast<Panel*>(object)) {
         return new AccessiblePanel(panel);
+    }
+    if (auto* button = qobject_cast<SpeedButton*>(object)) {
+        return new AccessibleSpeedButton(button);
+    }
+    if (auto* grid = qobject_cast<StringGrid*>(object)) {
+        return new AccessibleGrid(grid);
+    }
+    // The lesson window is a frame with a title, not a plain client area.
+    if (object != nullptr && object->inherits("vs::TFInter")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
@@ -197,6 +211,47 @@ void describe(QWidget* control, std::string_view name) {
     }
 }
 
+// The labels over a translation slider, its caption and the value label beside it, name
+// the slider for a screen reader (labelled-by, label-for); the widgets are built one by one,
+// so the pair is joined when the second of them is built.
+struct LabelledControl {
+    std::string_view label;
+    std::string_view control;
+};
+
+constexpr std::array LabelledControls{
+    LabelledControl{"L2", "TB1"},
+    LabelledControl{"L7", "TB1"},
+    LabelledControl{"L3", "TB2"},
+    LabelledControl{"L8", "TB2"},
+};
+
+QWidget* sibling(const QWidget* control, std::string_view name) {
+    QWidget* parent = control->parentWidget();
+    return parent != nullptr
+               ? parent->findChild<QWidget*>(
+                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                     Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+void relateLabels(QWidget* control, std::string_view name) {
+    for (const LabelledControl& pair : LabelledControls) {
+        QLabel* label = nullptr;
+        QWidget* labelled = nullptr;
+        if (pair.label == name) {
+            label = qobject_cast<QLabel*>(control);
+            labelled = sibling(control, pair.control);
+        } else if (pair.control == name) {
+            label = qobject_cast<QLabel*>(sibling(control, pair.label));
+            labelled = control;
+        }
+        if (label != nullptr && labelled != nullptr) {
+            label->setBuddy(labelled);
+        }
+    }
+}
+
 // Keys and focus: how each kind of control takes the focus, and what helps it.
 void setUpKeyboard(QWidget* control, std::string_view name) {
     if (auto* box = qobject_cast<PaintBox*>(control)) {
@@ -229,6 +284,7 @@ void setUpControlAccess(QWidget* control, std::string_view name) {
         control->setProperty(PixelsPerUnitProperty, UnitPx);
     }
     describe(control, name);
+    relateLabels(control, name);
     setUpKeyboard(control, name);
 }
 

@@ -206,6 +206,8 @@ void applyValues(QWidget* widget, const ControlState& s) {
         spin->setValue(s.position);
     } else if (auto* box = qobject_cast<QAbstractButton*>(widget); box && box->isCheckable()) {
         box->setChecked(s.checked);
+    } else if (auto* speed = qobject_cast<SpeedButton*>(widget)) {
+        speed->setSwitchedOn(s.checked);
     }
 }
 

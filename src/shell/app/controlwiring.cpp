@@ -94,6 +94,7 @@ void TFInter::wire(std::string_view name, QWidget* widget) {
 
 void TFInter::wirePaintBox(PaintBox* box) {
     box->setFrame(&m_frameBitmap);
+    box->setDescriber([this] { return QString::fromStdString(m_engine.figureDescription()); });
     connect(box, &PaintBox::aboutToPaint, this, &TFInter::paintBoxPaint);
     connect(box, &PaintBox::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
         act([this, button, x, y] { m_engine.PB1MD(buttonOf(button), x, y); });

@@ -1,5 +1,6 @@
 #include "shell/app/paintbox.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,13 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = pixelOf(event);
     Q_EMIT mouseUp(event->button(), p.x(), p.y());
+}
+
+void PaintBox::figureChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace vs

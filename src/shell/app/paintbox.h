@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 class QImage;
 
@@ -13,6 +16,13 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
     void setFrame(const QImage* frame) { m_frame = frame; }
+
+    // The figure in words, for a screen reader, asked for when it is read.
+    using Describer = std::function<QString()>;
+    void setDescriber(Describer describer) { m_describe = std::move(describer); }
+    QString figureText() const { return m_describe ? m_describe() : QString(); }
+    // Tells assistive technology that the figure, and so the description, has changed.
+    void figureChanged();
 
 Q_SIGNALS:
     void aboutToPaint();
@@ -29,6 +39,7 @@ protected:
 
 private:
     const QImage* m_frame = nullptr;
+    Describer m_describe;
 };
 
 }  // namespace vs

@@ -171,6 +171,7 @@ void TFInter::applyChanges(const EngineChanges& changes) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(m_engine.clipboardText()));
     }
     if (frame) {
+        paintBox()->figureChanged();
         // Before the window shows, a frame would be thrown away: the first paint draws it.
         if (isVisible()) {
             renderFrame();

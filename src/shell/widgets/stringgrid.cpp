@@ -1,5 +1,6 @@
 #include "shell/widgets/stringgrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -335,6 +336,49 @@ void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
                   hint == QAbstractItemDelegate::EditNextItem ? Qt::Key_Tab : Qt::Key_Backtab,
                   Qt::NoModifier);
     keyPressEvent(&tab);
+}
+
+// The table view's own events count the hidden header sections among the children; these
+// count the cells only, as the grid's accessible table does. Raising those events is all the
+// table view adds to the item view here, so the item view's handlers are called directly.
+void StringGrid::announceCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row() * columnCount() + current.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// The window announces the grid itself as focused once the focus has arrived; the current
+// cell, where the focus really is, is announced after that.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(this, &StringGrid::announceCurrentCell, Qt::QueuedConnection);
+    }
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    announceCurrentCell();
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        const auto announce = [this](const QItemSelection& cells, QAccessible::Event type) {
+            for (const QModelIndex& cell : cells.indexes()) {
+                QAccessibleEvent event(this, type);
+                event.setChild(cell.row() * columnCount() + cell.column());
+                QAccessible::updateAccessibility(&event);
+            }
+        };
+        announce(selected, QAccessible::SelectionAdd);
+        announce(deselected, QAccessible::SelectionRemove);
+    }
+    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                        deselected);
 }
 
 }  // namespace vs

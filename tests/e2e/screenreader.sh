@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The real program on a private X server (Xvfb) with the desktop's accessibility bus (AT-SPI),
+# read by an AT-SPI client as a screen reader reads it (screenreader.py): roles, names, states,
+# relations, the table's headers and the drawing's description, with real clicks between.
+#
+# usage: screenreader.sh PROGRAM
+set -euo pipefail
+
+program=${1:?usage: screenreader.sh PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3  # Debian's, which has the AT-SPI bindings
+
+# The session bus and the accessibility bus it starts are private to this run: their sockets
+# live under a home and runtime folder of its own.
+if [[ "${VS_SCREENREADER_SESSION:-}" != 1 ]]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL: dbus-run-session is missing (scripts/install-deps.sh)" >&2; exit 1; }
+    "$python" -c 'import pyatspi' 2>/dev/null ||
+        { echo "FAIL: python3-pyatspi is missing (scripts/install-deps.sh)" >&2; exit 1; }
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] ||
+        { echo "FAIL: at-spi2-core is missing (scripts/install-deps.sh)" >&2; exit 1; }
+    session=$(mktemp -d)
+    mkdir -m 700 "$session/home" "$session/runtime"
+    status=0
+    HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" VS_SCREENREADER_SESSION=1 \
+        dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf "$session"
+    exit "$status"
+fi
+
+# shellcheck source=tests/support/xsession.sh
+source "$here/../support/xsession.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$workdir/program.log" ]]; then
+        echo "--- program output ---" >&2
+        cat "$workdir/program.log" >&2
+    fi
+    exit 1
+}
+
+require_tools Xvfb xdotool dbus-send
+# The accessibility bus first, so that the program finds it as it starts.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "the session bus started no accessibility bus (at-spi2-core)"
+start_xvfb
+start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+find_lesson_window 60
+# No window manager gives the window the keyboard focus: the test does, as a click would.
+xdotool windowfocus --sync "$window"
+
+"$python" "$here/screenreader.py" "$window" || fail "the window as a screen reader reads it"
+echo "PASS: the window as a screen reader reads it (display $DISPLAY)"
