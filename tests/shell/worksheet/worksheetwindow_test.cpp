@@ -20,10 +20,10 @@
 
 #include "ordinaryuser.h"
 #include "outsidetools.h"
+#include "shell/app/desktopwindow.h"
 #include "shell/app/helptext.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
-#include "shell/desktop/desktopwindow.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/trackbar.h"
 #include "shell/worksheet/currentpicture.h"

@@ -9,7 +9,7 @@ set -euo pipefail
 program=${1:?usage: windowclass.sh PROGRAM}
 
 # shellcheck source=tests/support/xsession.sh
-source "$(dirname "$0")/../../support/xsession.sh"
+source "$(dirname "$0")/../support/xsession.sh"
 
 fail() {
     echo "FAIL: $*" >&2
