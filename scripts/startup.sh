@@ -67,10 +67,10 @@ echo "== Summary (medians of $runs runs; Xvfb, xcb)"
 awk -v p="$program_s" -v m="$minimal_s" -v x="$text_s" -v pk="$program_kb" -v mk="$minimal_kb" \
     -v xk="$text_kb" 'BEGIN {
     t = p / m; k = pk / mk
-    printf "start-up to first frame: program %.1f ms, minimal window %.1f ms, ratio %.2f (target <= 1.3: %s)\n",
-        p * 1000, m * 1000, t, t <= 1.3 ? "met" : "NOT MET"
-    printf "peak resident memory:    program %.1f MiB, minimal window %.1f MiB, ratio %.2f (target <= 1.3: %s)\n",
-        pk / 1024, mk / 1024, k, k <= 1.3 ? "met" : "NOT MET"
+    printf "start-up to first frame: program %.1f ms, minimal window %.1f ms, ratio %.2f (target <= 1.2: %s)\n",
+        p * 1000, m * 1000, t, t <= 1.2 ? "met" : "NOT MET"
+    printf "peak resident memory:    program %.1f MiB, minimal window %.1f MiB, ratio %.2f (target <= 1.2: %s)\n",
+        pk / 1024, mk / 1024, k, k <= 1.2 ? "met" : "NOT MET"
     printf "for reference, the minimal window with one line of text: %.1f ms (ratio %.2f), %.1f MiB (ratio %.2f)\n",
         x * 1000, p / x, xk / 1024, pk / xk
 }'

@@ -31,15 +31,6 @@ fi
 # shellcheck source=tests/support/xsession.sh
 source "$here/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 require_tools Xvfb xdotool dbus-send
 # The accessibility bus first, so that the program finds it as it starts.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

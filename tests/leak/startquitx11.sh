@@ -17,15 +17,6 @@ close_seconds=60    # and ends slower, LeakSanitizer's search included
 # shellcheck source=tests/support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 # A private X server whose root window is white, so a black pixel can only come from the
 # program's frame; the program with LeakSanitizer on.
 require_tools Xvfb xdotool

@@ -11,15 +11,6 @@ program=${1:?usage: windowclass.sh PROGRAM}
 # shellcheck source=tests/support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 require_tools Xvfb xdotool xprop
 start_xvfb
 start_program "$program" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -1,9 +1,20 @@
 # Sourced by the tests that run the real program on a private X server (Xvfb, Qt's xcb
-# platform). The sourcing script defines fail MESSAGE. Provides a scratch folder `workdir`,
-# the server and the program (`program_pid`), both stopped and the folder removed on exit.
+# platform). Provides fail MESSAGE (a sourcing script may define its own after sourcing this
+# one, to report more), a scratch folder `workdir`, the server and the program
+# (`program_pid`), both stopped and the folder removed on exit.
 workdir=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
+
+# Ends the test with MESSAGE and what the program printed.
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$workdir/program.log" ]]; then
+        echo "--- program output ---" >&2
+        cat "$workdir/program.log" >&2
+    fi
+    exit 1
+}
 
 xsession_end() {
     if [[ -n "$program_pid" ]]; then

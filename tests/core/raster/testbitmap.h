@@ -12,6 +12,7 @@
 #include "core/raster/devicegrid.h"
 #include "core/raster/glyphpainter.h"
 #include "core/raster/pixelbuffer.h"
+#include "support/pixelextent.h"
 
 namespace vs::test {
 
@@ -104,28 +105,9 @@ private:
 };
 
 // Smallest box (inclusive) around the device pixels that are not `background`.
-struct Extent {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    friend bool operator==(const Extent&, const Extent&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Extent& e) {
-        return out << "columns " << e.left << ".." << e.right << ", rows " << e.top << ".."
-                   << e.bottom;
-    }
-};
-
 inline Extent extentOfAllBut(const TestBitmap& bitmap, Colour background) {
-    Extent e{bitmap.width(), bitmap.height(), -1, -1};
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            if (!bitmap.is(x, y, background)) {
-                e.left = std::min(e.left, x);
-                e.top = std::min(e.top, y);
-                e.right = std::max(e.right, x);
-                e.bottom = std::max(e.bottom, y);
-            }
-        }
-    }
-    return e;
+    return extentWhereNot(bitmap.width(), bitmap.height(),
+                          [&](int x, int y) { return bitmap.is(x, y, background); });
 }
 
 // Texts 7 pixels a character wide and 16 high; every draw is recorded.

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/scene/colour.h"
+#include "support/pixelextent.h"
 
 namespace vs::test {
 
@@ -33,28 +34,9 @@ inline int countOf(const QImage& image, Colour colour) {
 }
 
 // Smallest box (inclusive) around the pixels that differ from `background`.
-struct Extent {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    friend bool operator==(const Extent&, const Extent&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Extent& e) {
-        return out << "columns " << e.left << ".." << e.right << ", rows " << e.top << ".."
-                   << e.bottom;
-    }
-};
-
 inline Extent extentOfAllBut(const QImage& image, Colour background) {
-    Extent e{image.width(), image.height(), -1, -1};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != rgbOf(background)) {
-                e.left = std::min(e.left, x);
-                e.top = std::min(e.top, y);
-                e.right = std::max(e.right, x);
-                e.bottom = std::max(e.bottom, y);
-            }
-        }
-    }
-    return e;
+    return extentWhereNot(image.width(), image.height(),
+                          [&](int x, int y) { return image.pixel(x, y) == rgbOf(background); });
 }
 
 }  // namespace vs::test
