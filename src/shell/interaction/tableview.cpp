@@ -14,10 +14,6 @@ namespace {
 // Light yellow: the cells the pupil may type into.
 constexpr Colour EditableCellColour = 0xB0FFFF;
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 }  // namespace
 
 TableView::TableView(StringGrid& grid, LessonEngine& engine) : m_grid(grid), m_engine(engine) {
@@ -73,7 +69,7 @@ void TableView::apply(const EngineChanges& changes) {
 }
 
 void TableView::write(int column, int row) {
-    m_grid.setCells(column, row, text(m_engine.table().cell(column, row)));
+    m_grid.setCells(column, row, m_texts.text(m_engine.table().cell(column, row)));
 }
 
 // Paints over the grid's standard look of every data cell: white, or light yellow with bold

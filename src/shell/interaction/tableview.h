@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRect>
 
+#include "shell/interaction/textcache.h"
+
 class QPainter;
 
 namespace vs {
@@ -33,6 +35,7 @@ private:
     StringGrid& m_grid;
     LessonEngine& m_engine;
     bool m_writing = false;  // our own writes are no typing
+    TextCache m_texts;
 };
 
 }  // namespace vs

@@ -18,36 +18,67 @@ QtGlyphPainter::QtGlyphPainter() {
 }
 
 QtGlyphPainter::~QtGlyphPainter() {
-    finish();
+    close();
 }
 
 void QtGlyphPainter::begin(QImage* image, double ratio) {
-    finish();
     m_image = image;
     m_ratio = ratio;
     m_font.setScale(ratio);
 }
 
 void QtGlyphPainter::finish() {
-    if (m_painter.isActive()) {
-        m_painter.end();
-    }
     m_image = nullptr;
 }
 
-// The painter maps logical to device pixels by the canvas's ratio, which may differ from the
-// image's own ratio by the canvas's rounding of it.
-QPainter& QtGlyphPainter::painter() {
-    if (!m_painter.isActive()) {
-        m_painter.begin(m_image);
-        const double imageRatio = m_image->devicePixelRatio();
-        if (imageRatio != m_ratio && imageRatio > 0.0) {
-            m_painter.setWorldTransform(
-                QTransform::fromScale(m_ratio / imageRatio, m_ratio / imageRatio));
+void QtGlyphPainter::close() {
+    for (View& view : m_views) {
+        if (view.painter.isActive()) {
+            view.painter.end();
         }
-        m_painterHasFont = false;
+        view.target = QImage();
     }
-    return m_painter;
+}
+
+bool QtGlyphPainter::View::shows(const QImage& image, double ratio) const {
+    return painter.isActive() && target.constBits() == image.constBits() &&
+           target.size() == image.size() && target.bytesPerLine() == image.bytesPerLine() &&
+           target.format() == image.format() &&
+           target.devicePixelRatio() == image.devicePixelRatio() && canvasRatio == ratio;
+}
+
+// Opening a painter costs a few blocks of memory and a font resolution each time, so painters
+// stay open from frame to frame, one for each of the last two images (the kept background and
+// the frame). Each paints on an image of our own that only views those pixels: when they move
+// (a new size, a detached copy) the view is made afresh, and the frame's own image never
+// carries our painter, so it can be copied, replaced or freed at any time. The painter maps
+// logical to device pixels by the canvas's ratio, which may differ from the image's own ratio
+// by the canvas's rounding of it.
+QtGlyphPainter::View& QtGlyphPainter::view() {
+    m_image->bits();  // detaches a shared image before its pixels are compared
+    for (View& view : m_views) {
+        if (view.shows(*m_image, m_ratio)) {
+            m_lastView = &view;
+            return view;
+        }
+    }
+    View& view = m_lastView == &m_views[0] ? m_views[1] : m_views[0];
+    if (view.painter.isActive()) {
+        view.painter.end();
+    }
+    view.target = QImage(m_image->bits(), m_image->width(), m_image->height(),
+                         m_image->bytesPerLine(), m_image->format());
+    view.target.setDevicePixelRatio(m_image->devicePixelRatio());
+    view.canvasRatio = m_ratio;
+    view.painter.begin(&view.target);
+    const double imageRatio = view.target.devicePixelRatio();
+    if (imageRatio != m_ratio && imageRatio > 0.0) {
+        view.painter.setWorldTransform(
+            QTransform::fromScale(m_ratio / imageRatio, m_ratio / imageRatio));
+    }
+    view.hasFont = false;
+    m_lastView = &view;
+    return view;
 }
 
 const QPen& QtGlyphPainter::penFor(Colour colour) {
@@ -63,9 +94,15 @@ const QPen& QtGlyphPainter::penFor(Colour colour) {
     return m_pens.back().pen;
 }
 
+void QtGlyphPainter::forgetFonts() {
+    for (View& view : m_views) {
+        view.hasFont = false;
+    }
+}
+
 GlyphPainter::Extent QtGlyphPainter::measure(const FontSpec& font, std::string_view utf8Text) {
     if (m_font.use(font)) {
-        m_painterHasFont = false;
+        forgetFonts();
     }
     return Extent{m_font.text(utf8Text).width, m_font.height()};
 }
@@ -76,16 +113,17 @@ void QtGlyphPainter::draw(int deviceX, int deviceY, double ratio, const FontSpec
         return;
     }
     if (m_font.use(font)) {
-        m_painterHasFont = false;
+        forgetFonts();
     }
     const CanvasFont::Text& text = m_font.text(utf8Text);
     if (text.isEmpty) {
         return;
     }
-    QPainter& p = painter();
-    if (!m_painterHasFont) {
+    View& target = view();
+    QPainter& p = target.painter;
+    if (!target.hasFont) {
         p.setFont(m_font.font());
-        m_painterHasFont = true;
+        target.hasFont = true;
     }
     p.setPen(penFor(font.colour));
     // A static text is placed by its top-left corner, the font's ascent above the baseline.
