@@ -29,7 +29,8 @@ one_manager() {
     wm_pid=""
     # shellcheck source=tests/support/xsession.sh
     source "$(dirname "$0")/../support/xsession.sh"
-    trap 'kill "$wm_pid" 2>/dev/null || true; xsession_end' EXIT
+    # The manager leads a process group of its own: xfwm4's D-Bus session daemon goes with it.
+    trap '[[ -n "$wm_pid" ]] && kill -- "-$wm_pid" 2>/dev/null; xsession_end' EXIT
 
     fail() {
         echo "FAIL ($manager): $*" >&2
@@ -98,16 +99,18 @@ one_manager() {
 
 # start_manager NAME: the window manager on $DISPLAY with its default settings (a home folder
 # of its own), awaited until it has announced itself on the root window. xfwm4 keeps its
-# settings behind a D-Bus session of its own.
+# settings behind a D-Bus session of its own; it is kept from starting the accessibility bus,
+# whose launcher would outlive the test. Each manager leads a process group of its own
+# (setsid), so that the test's end stops it with everything it started.
 start_manager() {
     mkdir -p "$workdir/home"
     case $1 in
-        openbox) HOME="$workdir/home" openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
-        xfwm4) HOME="$workdir/home" dbus-run-session -- xfwm4 --compositor=off \
-            --sm-client-disable >"$workdir/wm.log" 2>&1 & ;;
-        fluxbox) HOME="$workdir/home" fluxbox >"$workdir/wm.log" 2>&1 & ;;
-        icewm) HOME="$workdir/home" icewm >"$workdir/wm.log" 2>&1 & ;;
-        metacity) HOME="$workdir/home" metacity --replace >"$workdir/wm.log" 2>&1 & ;;
+        openbox) HOME="$workdir/home" setsid openbox --sm-disable >"$workdir/wm.log" 2>&1 & ;;
+        xfwm4) HOME="$workdir/home" NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 \
+            --compositor=off --sm-client-disable >"$workdir/wm.log" 2>&1 & ;;
+        fluxbox) HOME="$workdir/home" setsid fluxbox >"$workdir/wm.log" 2>&1 & ;;
+        icewm) HOME="$workdir/home" setsid icewm >"$workdir/wm.log" 2>&1 & ;;
+        metacity) HOME="$workdir/home" setsid metacity --replace >"$workdir/wm.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
     wm_pid=$!
