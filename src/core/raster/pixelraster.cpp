@@ -80,6 +80,9 @@ void PixelRaster::deviceBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
     if (isNull() || x1 > x2 || y1 > y2) {
         return;
     }
+    if (m_damage != nullptr) {
+        m_damage->mark(x1, y1, x2, y2);
+    }
     std::uint32_t* row = m_pixels + y1 * m_stride + x1;
     if (x1 == x2) {
         for (std::int64_t y = y1; y <= y2; ++y, row += m_stride) {
@@ -173,10 +176,26 @@ void PixelRaster::dottedStraightLine(std::int64_t x1, std::int64_t y1, std::int6
     if (dots.acrossFirst > dots.acrossLast) {
         return;
     }
+    if (m_damage != nullptr) {
+        markDots(dots);
+    }
     if (const int scale = m_grid.wholeScale(); scale > 0) {
         dotsByDeviceSteps(dots, scale, pixel);
     } else {
         dotsByLogicalRuns(dots, pixel);
+    }
+}
+
+// Marks the whole of a dotted line, gaps included, with its end pixel.
+void PixelRaster::markDots(const Dots& dots) {
+    const std::int64_t alongFirst =
+        std::max(m_grid.edge(std::min(dots.from, dots.to)), dots.alongFirst);
+    const std::int64_t alongLast =
+        std::min(m_grid.edge(std::max(dots.from, dots.to) + 1) - 1, dots.alongLast);
+    if (dots.horizontal) {
+        m_damage->mark(alongFirst, dots.acrossFirst, alongLast, dots.acrossLast);
+    } else {
+        m_damage->mark(dots.acrossFirst, alongFirst, dots.acrossLast, alongLast);
     }
 }
 

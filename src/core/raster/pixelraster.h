@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/raster/damagetiles.h"
 #include "core/raster/devicegrid.h"
 #include "core/raster/pixelbuffer.h"
 
@@ -56,6 +57,9 @@ public:
     // Sets device columns x1..x2 of device row y (inclusive), clipped to the buffer and window.
     void fillDeviceSpan(std::int64_t y, std::int64_t x1, std::int64_t x2, std::uint32_t pixel);
 
+    // Marks every written pixel's tile in `damage` (none: nothing is recorded).
+    void setDamage(DamageTiles* damage) { m_damage = damage; }
+
     // Writes only to the device rows first..last (inclusive) until the window is reset.
     void setRowWindow(std::int64_t first, std::int64_t last);
     void resetRowWindow();
@@ -88,6 +92,7 @@ private:
     };
     void dottedStraightLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                             std::uint32_t pixel, int width);
+    void markDots(const Dots& dots);
     void dotsByDeviceSteps(const Dots& dots, std::int64_t scale, std::uint32_t pixel);
     void dotsByLogicalRuns(const Dots& dots, std::uint32_t pixel);
     void slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -102,6 +107,7 @@ private:
     std::int64_t m_lastLogicalRow = -1;
     std::int64_t m_firstRow = 0;  // the row window, device rows
     std::int64_t m_lastRow = -1;
+    DamageTiles* m_damage = nullptr;
 };
 
 }  // namespace vs

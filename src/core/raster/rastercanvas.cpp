@@ -64,9 +64,15 @@ RasterCanvas::~RasterCanvas() {
     end();
 }
 
+void RasterCanvas::setDamage(DamageTiles* damage) {
+    m_damage = damage;
+    m_raster.setDamage(damage);
+}
+
 void RasterCanvas::begin(const PixelBuffer& buffer) {
     end();
     m_raster = PixelRaster(buffer);
+    m_raster.setDamage(m_damage);
     m_layout = buffer.layout;
 }
 
@@ -247,8 +253,21 @@ void RasterCanvas::textOut(int x, int y, std::string_view utf8Text) {
         return;
     }
     flush();  // the glyphs lie over everything drawn before them
+    markText(x, y, right, bottom);
     m_glyphs->draw(deviceInt(m_raster.grid().edge(x)), deviceInt(m_raster.grid().edge(y)),
                    m_raster.grid().ratio(), font(), utf8Text);
+}
+
+// A glyph may reach beyond the text's measured box (an italic's slant, a descender's left
+// bearing, smoothing): its damage is the box with a margin of half the text's height to the
+// sides and two pixels above and below.
+void RasterCanvas::markText(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    if (m_damage == nullptr) {
+        return;
+    }
+    const std::int64_t aside = (y2 - y1 + 1) / 2 + 2;
+    const PixelRaster::DeviceBox box = m_raster.boxCovering(x1 - aside, y1 - 2, x2 + aside, y2 + 2);
+    m_damage->mark(box.x1, box.y1, box.x2, box.y2);
 }
 
 }  // namespace vs

@@ -43,6 +43,10 @@ public:
     // The painter of the texts' glyphs; without one, texts draw nothing.
     void setGlyphPainter(GlyphPainter* glyphs) { m_glyphs = glyphs; }
 
+    // Records the tiles of every pixel that the following frames write, glyphs included, in
+    // `damage` (none: nothing is recorded). The tiles are those of the buffer's device pixels.
+    void setDamage(DamageTiles* damage);
+
     // Starts a frame on `buffer`, whose pixels must stay until end(). A buffer without pixels
     // makes every call of the frame draw nothing.
     void begin(const PixelBuffer& buffer);
@@ -74,10 +78,12 @@ private:
     void queue(const RasterOp& op);
     void run(const RasterOp& op);
     void flush();
+    void markText(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
     PixelRaster m_raster;
     PixelLayout m_layout = PixelLayout::Argb32;
     GlyphPainter* m_glyphs = nullptr;
+    DamageTiles* m_damage = nullptr;
     PolygonFill m_polygonFill;
     std::vector<RasterOp> m_pending;
 };

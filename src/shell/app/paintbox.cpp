@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <cmath>
 
 namespace vs {
 namespace {
@@ -24,17 +26,27 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
-void PaintBox::paintEvent(QPaintEvent* /*event*/) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     Q_EMIT aboutToPaint();
     if (m_frame == nullptr || m_frame->isNull()) {
         return;
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // A frame drawn at the screen's device pixel ratio is copied pixel for pixel; on a screen
-    // with a fractional ratio it is scaled, smoothly.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          m_frame->devicePixelRatio() != devicePixelRatioF());
+    const qreal ratio = m_frame->devicePixelRatio();
+    if (ratio == devicePixelRatioF() && ratio == std::floor(ratio)) {
+        // Only the parts asked for, each a copy of whole device pixels: a new figure repaints
+        // a few tiles, not the whole drawing.
+        const auto scale = static_cast<int>(ratio);
+        for (const QRect& part : event->region()) {
+            const QRect pixels(part.topLeft() * scale, part.size() * scale);
+            painter.drawImage(part, *m_frame, pixels);
+        }
+        return;
+    }
+    // A frame drawn at the screen's fractional ratio is copied pixel for pixel as a whole (Qt
+    // clips it to what is asked for); a frame of another ratio is scaled, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != devicePixelRatioF());
     painter.drawImage(0, 0, *m_frame);
 }
 

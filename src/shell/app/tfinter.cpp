@@ -25,6 +25,7 @@
 #include "shell/app/startuptrace.h"
 #include "shell/app/windowsizekeeper.h"
 #include "shell/interaction/tableview.h"
+#include "shell/scene/framebitmap.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
 
@@ -176,7 +177,7 @@ void TFInter::applyChanges(const EngineChanges& changes) {
         if (isVisible()) {
             renderFrame();
             if (!m_inPaint) {
-                paintBox()->update();
+                showChangedTiles();
             }
         } else {
             m_frameFresh = false;
@@ -197,34 +198,45 @@ void TFInter::Timer1Timer() {
 
 void TFInter::renderFrame() {
     const QSize panel = control("P12")->size();
-    // On a high-density screen the frame is drawn at the screen's resolution, two device
-    // pixels per logical pixel at ratio 2; the drawing itself stays in logical pixels.
-    const int scale = std::clamp(qCeil(paintBox()->devicePixelRatioF() - 0.01), 1, 4);
-    if ((m_frameBitmap.size() != panel * scale || m_frameBitmap.devicePixelRatio() != scale) &&
-        !panel.isEmpty()) {
-        m_frameBitmap = QImage(panel * scale, QImage::Format_RGB32);
-        m_frameBitmap.setDevicePixelRatio(scale);
-        m_background = QImage(panel * scale, QImage::Format_RGB32);
-        m_background.setDevicePixelRatio(scale);
+    // On a high-density screen the frame is drawn at the screen's device pixels (1.25 or 1.5
+    // included); the drawing itself stays in logical pixels.
+    const qreal ratio = paintBox()->devicePixelRatioF();
+    if (fitFrameBitmap(m_frameBitmap, panel, ratio)) {
+        m_background = QImage(m_frameBitmap.size(), QImage::Format_RGB32);
+        m_background.setDevicePixelRatio(m_frameBitmap.devicePixelRatio());
         m_backgroundKey.reset();
     }
     // The background changes only with the panel and the switches: it is drawn once and
-    // copied under each new figure.
+    // copied under each new figure, where the last figure lay.
     const BackgroundKey key = m_engine.backgroundKey();
     if (m_backgroundKey != key) {
         m_canvas.begin(&m_background);
         m_engine.drawBackground(m_canvas);
         m_canvas.end();
         m_backgroundKey = key;
+        m_layers.backgroundRedrawn();
     }
-    if (m_frameBitmap.sizeInBytes() == m_background.sizeInBytes()) {
-        std::memcpy(m_frameBitmap.bits(), m_background.constBits(),
-                    static_cast<std::size_t>(m_background.sizeInBytes()));
-    }
+    m_layers.beginFigure(m_canvas, pixelBufferOf(m_frameBitmap), pixelBufferOf(m_background));
     m_canvas.begin(&m_frameBitmap);
     m_engine.drawFigure(m_canvas);
     m_canvas.end();
+    m_layers.endFigure(m_canvas);
     m_frameFresh = true;
+}
+
+// Asks the paint box to show the tiles of the frame that changed.
+void TFInter::showChangedTiles() {
+    PaintBox* box = paintBox();
+    const qreal ratio = m_frameBitmap.devicePixelRatio();
+    m_layers.changed().forEachBox([box, ratio](const DamageTiles::Box& tiles) {
+        // Logical pixels around the device pixels, one more each side for the rounding of a
+        // fractional ratio.
+        const int left = qFloor(tiles.x1 / ratio) - 1;
+        const int top = qFloor(tiles.y1 / ratio) - 1;
+        const int right = qCeil((tiles.x2 + 1) / ratio) + 1;
+        const int bottom = qCeil((tiles.y2 + 1) / ratio) + 1;
+        box->update(left, top, right - left, bottom - top);
+    });
 }
 
 void TFInter::paintBoxPaint() {

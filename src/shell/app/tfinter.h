@@ -14,6 +14,7 @@
 #include "core/controls/controlinventory.h"
 #include "core/engine/lessonengine.h"
 #include "core/lesson/lessonscript.h"
+#include "core/raster/framelayers.h"
 #include "shell/app/controlwidgets.h"
 #include "shell/scene/qimagecanvas.h"
 
@@ -83,6 +84,7 @@ private:
     void wirePaintBox(PaintBox* box);
     void chainTabOrder();
     void renderFrame();
+    void showChangedTiles();
     void paintBoxPaint();
     void centreOnScreen();
 
@@ -96,6 +98,7 @@ private:
     std::optional<BackgroundKey> m_backgroundKey;
     QElapsedTimer m_clock;  // the animation's time
     QImageCanvas m_canvas;
+    FrameLayers m_layers;  // restores and shows only the tiles of the old and new figure
     std::vector<int> m_changedControls;  // reused from sync to sync
     bool m_applying = false;  // widgets are being set from the engine: their signals are echoes
     bool m_syncing = false;

@@ -22,6 +22,19 @@ PixelLayout layoutOf(QImage::Format format) {
 
 }  // namespace
 
+PixelBuffer pixelBufferOf(QImage& image) {
+    if (image.isNull() || !isDirect(image.format())) {
+        return {};
+    }
+    // bits() detaches a shared image here, before the first pixel is written.
+    return PixelBuffer{reinterpret_cast<std::uint32_t*>(image.bits()),
+                       image.bytesPerLine() / 4,
+                       image.width(),
+                       image.height(),
+                       image.devicePixelRatio(),
+                       layoutOf(image.format())};
+}
+
 QImageCanvas::QImageCanvas() {
     setGlyphPainter(&m_glyphs);
 }
@@ -38,11 +51,9 @@ void QImageCanvas::begin(QImage* image) {
     if (!isDirect(image->format())) {
         *image = image->convertToFormat(QImage::Format_RGB32);
     }
-    // bits() detaches a shared image here, before the first pixel is written; nothing copies
-    // the image during the frame, so the glyph painter later finds the same pixels.
-    RasterCanvas::begin(PixelBuffer{reinterpret_cast<std::uint32_t*>(image->bits()),
-                                    image->bytesPerLine() / 4, image->width(), image->height(),
-                                    image->devicePixelRatio(), layoutOf(image->format())});
+    // Nothing copies the image during the frame, so the glyph painter later finds the same
+    // pixels.
+    RasterCanvas::begin(pixelBufferOf(*image));
     m_glyphs.begin(image, grid().ratio());
 }
 

@@ -7,6 +7,10 @@ class QImage;
 
 namespace vs {
 
+// The pixels of a 32-bit `image` for the raster canvas (detached from any copy first); a null
+// or not 32-bit image gives a buffer without pixels.
+PixelBuffer pixelBufferOf(QImage& image);
+
 // The canvas of the desktop's frame bitmap: the core's RasterCanvas on the pixels of a
 // 32-bit QImage, with Qt drawing the texts' glyphs. The image's device pixel ratio, whole or
 // fractional (1.25, 1.5 on a scaled screen), says how many device pixels a logical pixel

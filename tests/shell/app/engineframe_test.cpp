@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "lessonwindow.h"
@@ -37,11 +39,28 @@ protected:
         return image;
     }
 
+    // What the screen shows of the paint box: the window's backing store, as the last paints
+    // left it (the offscreen platform's grab reads it without painting anew).
+    QImage shownFrame() {
+        const QPixmap screen = window.screen()->grabWindow(window.winId());
+        const QPoint at = window.paintBox()->mapTo(&window, QPoint(0, 0));
+        return screen.toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(at, window.paintBox()->size()));
+    }
+
+    // The window's frame is the engine's, and the screen shows all of it: the parts of a
+    // frame that the window repaints are all the parts that changed.
     void expectSameFrame(const char* step) {
         QCoreApplication::processEvents();
+        QTest::qWait(40);  // the window brings changes to the screen once a refresh has passed
         const QImage mine = twinFrame();
         ASSERT_EQ(window.frameBitmap().size(), mine.size()) << step;
         EXPECT_TRUE(window.frameBitmap() == mine) << "the frames differ after: " << step;
+        // The shown table covers the drawing's lower part: the paint box shows the rest.
+        const QImage shown = shownFrame();
+        EXPECT_TRUE(shown == mine.copy(QRect(QPoint(0, 0), shown.size())))
+            << "the screen does not show the frame after: " << step;
     }
 
     void addPoint(QPoint p) {
