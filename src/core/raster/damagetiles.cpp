@@ -63,10 +63,23 @@ bool DamageTiles::contains(int x, int y) const {
     return m_tiles[static_cast<std::size_t>((y / TileSide) * m_columns + x / TileSide)] != 0;
 }
 
-DamageTiles::Box DamageTiles::boxOf(int row, int firstColumn, int lastColumn) const {
-    return Box{firstColumn * TileSide, row * TileSide,
+DamageTiles::Box DamageTiles::boxOf(int topRow, int bottomRow, int firstColumn,
+                                    int lastColumn) const {
+    return Box{firstColumn * TileSide, topRow * TileSide,
                std::min((lastColumn + 1) * TileSide, m_width) - 1,
-               std::min((row + 1) * TileSide, m_height) - 1};
+               std::min((bottomRow + 1) * TileSide, m_height) - 1};
+}
+
+void DamageTiles::rowSpan(int row, int& first, int& last) const {
+    const std::uint8_t* tiles = &m_tiles[static_cast<std::size_t>(row * m_columns)];
+    first = -1;
+    last = -1;
+    for (int column = 0; column < m_columns; ++column) {
+        if (tiles[column] != 0) {
+            first = first < 0 ? column : first;
+            last = column;
+        }
+    }
 }
 
 }  // namespace vs

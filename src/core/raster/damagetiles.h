@@ -60,8 +60,42 @@ public:
         }
     }
 
+    // Calls `visit(const Box&)` with fewer, larger boxes that hold every marked tile: each row
+    // of tiles from its first to its last marked tile, neighbouring rows of the same span as
+    // one box. For showing a frame's changes, where each box has a cost of its own.
+    template <typename Visit>
+    void forEachSpan(Visit&& visit) const {
+        if (!m_any) {
+            return;
+        }
+        int spanFirst = -1;
+        int spanLast = -1;
+        int spanTop = 0;
+        for (int row = 0; row <= m_rows; ++row) {
+            int first = -1;
+            int last = -1;
+            if (row < m_rows) {
+                rowSpan(row, first, last);
+            }
+            if (first == spanFirst && last == spanLast) {
+                continue;
+            }
+            if (spanFirst >= 0) {
+                visit(boxOf(spanTop, row - 1, spanFirst, spanLast));
+            }
+            spanFirst = first;
+            spanLast = last;
+            spanTop = row;
+        }
+    }
+
 private:
-    Box boxOf(int row, int firstColumn, int lastColumn) const;
+    Box boxOf(int row, int firstColumn, int lastColumn) const {
+        return boxOf(row, row, firstColumn, lastColumn);
+    }
+    Box boxOf(int topRow, int bottomRow, int firstColumn, int lastColumn) const;
+    // The first and last marked tile of a row of tiles; -1 for both when none is.
+    void rowSpan(int row, int& first, int& last) const;
 
     int m_width = 0;
     int m_height = 0;

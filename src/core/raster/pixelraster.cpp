@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace vs {
 
@@ -261,6 +262,16 @@ void PixelRaster::dotsByLogicalRuns(const Dots& dots, std::uint32_t pixel) {
     }
 }
 
+// Whether device pixels a..b across a line, and `thickness` - 1 more, all lie in the buffer
+// and the row window: rows for a line along x, columns for a line along y.
+bool PixelRaster::acrossInside(bool xMajor, std::int64_t a, std::int64_t b,
+                               std::int64_t thickness) const {
+    const std::int64_t low = std::min(a, b);
+    const std::int64_t high = std::max(a, b) + thickness - 1;
+    return xMajor ? low >= m_firstRow && high <= m_lastRow
+                  : low >= 0 && high <= std::int64_t{m_width} - 1;
+}
+
 // Midpoint stepping along the longer axis, in device pixels: the line runs from the corner
 // of its start pixel (the near corner across, the side it leaves from along) over the device
 // pixels of the logical pixels up to its end pixel, which it leaves out. At step i the
@@ -303,15 +314,49 @@ void PixelRaster::slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,
         logical = m_grid.logicalOf(majorStart + majorDirection * steps.first);
         boundary = majorDirection > 0 ? m_grid.edge(logical + 1) : m_grid.edge(logical);
     }
+    // A line whose pixels all lie in the buffer and the row window across it, as the figure's
+    // lines do, is written straight into the rows; its steps along it are within already.
+    const Wide lastNumerator = Wide{2} * steps.last * minor + major;
+    const auto lastOffset = static_cast<std::int64_t>(lastNumerator / (Wide{2} * major));
+    const bool direct =
+        !dotted && acrossInside(xMajor, minorStart + minorDirection * offset,
+                                minorStart + minorDirection * lastOffset, thickness);
+    const std::ptrdiff_t aside = xMajor ? m_stride : 1;
+    // The line's tiles are marked a stretch of steps at a time, not pixel by pixel.
+    DamageTiles* const damage = std::exchange(m_damage, nullptr);
+    std::int64_t stretchAlong = majorStart + majorDirection * steps.first;
+    std::int64_t stretchAcross = minorStart + minorDirection * offset;
     for (std::int64_t i = steps.first; i <= steps.last; ++i) {
         const std::int64_t along = majorStart + majorDirection * i;
+        if (damage != nullptr &&
+            ((i - steps.first) % DamageTiles::TileSide == DamageTiles::TileSide - 1 ||
+             i == steps.last)) {
+            const std::int64_t across = minorStart + minorDirection * offset;
+            const std::int64_t a1 = std::min(stretchAlong, along);
+            const std::int64_t a2 = std::max(stretchAlong, along);
+            const std::int64_t c1 = std::min(stretchAcross, across);
+            const std::int64_t c2 = std::max(stretchAcross, across) + thickness - 1;
+            if (xMajor) {
+                damage->mark(a1, c1, a2, c2);
+            } else {
+                damage->mark(c1, a1, c2, a2);
+            }
+            stretchAlong = along + majorDirection;
+            stretchAcross = across;
+        }
         if (dotted && (majorDirection > 0 ? along >= boundary : along < boundary)) {
             logical += majorDirection;
             boundary = majorDirection > 0 ? m_grid.edge(logical + 1) : m_grid.edge(logical);
         }
         if (!dotted || dotAt(std::abs(logical - a1))) {
             const std::int64_t across = minorStart + minorDirection * offset;
-            if (xMajor) {
+            if (direct) {
+                std::uint32_t* at =
+                    m_pixels + (xMajor ? across * m_stride + along : along * m_stride + across);
+                for (std::int64_t t = 0; t < thickness; ++t, at += aside) {
+                    *at = pixel;
+                }
+            } else if (xMajor) {
                 deviceBox(along, across, along, across + thickness - 1, pixel);
             } else {
                 deviceBox(across, along, across + thickness - 1, along, pixel);
@@ -323,6 +368,7 @@ void PixelRaster::slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,
             ++offset;
         }
     }
+    m_damage = damage;
 }
 
 }  // namespace vs

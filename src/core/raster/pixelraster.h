@@ -95,6 +95,7 @@ private:
     void markDots(const Dots& dots);
     void dotsByDeviceSteps(const Dots& dots, std::int64_t scale, std::uint32_t pixel);
     void dotsByLogicalRuns(const Dots& dots, std::uint32_t pixel);
+    bool acrossInside(bool xMajor, std::int64_t a, std::int64_t b, std::int64_t thickness) const;
     void slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                      std::uint32_t pixel, bool dotted, int width);
 

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
-#include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace vs {
 namespace {
@@ -18,6 +20,12 @@ QPoint pixelOf(const QMouseEvent* event) {
     return {qFloor(p.x()), qFloor(p.y())};
 }
 
+// Opaque 32-bit pixels in one word each, as the frame bitmap holds them.
+bool isWordImage(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
@@ -26,27 +34,53 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
-void PaintBox::paintEvent(QPaintEvent* event) {
+// Copies the asked-for parts of the frame into the window's backing store row by row, when
+// the painter writes into a 32-bit image at the frame's own resolution: a few tiles of a new
+// figure then cost a few short copies, where QPainter would hand a large one to its threads.
+bool PaintBox::copyStraight(QPainter& painter) const {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return false;
+    }
+    auto* target = static_cast<QImage*>(device);
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = m_frame->devicePixelRatio();
+    const QRegion clip = engine->systemClip();
+    if (!isWordImage(target->format()) || toDevice.type() > QTransform::TxScale ||
+        toDevice.m11() != ratio || toDevice.m22() != ratio || clip.isEmpty()) {
+        return false;
+    }
+    const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const QRect frame(origin, m_frame->size());
+    for (const QRect& part : clip) {
+        const QRect pixels = part & frame & target->rect();
+        const auto bytes = static_cast<std::size_t>(pixels.width()) * 4;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            std::memcpy(target->scanLine(y) + std::ptrdiff_t{pixels.left()} * 4,
+                        m_frame->constScanLine(y - origin.y()) +
+                            std::ptrdiff_t{pixels.left() - origin.x()} * 4,
+                        bytes);
+        }
+    }
+    return true;
+}
+
+void PaintBox::paintEvent(QPaintEvent* /*event*/) {
     Q_EMIT aboutToPaint();
     if (m_frame == nullptr || m_frame->isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const qreal ratio = m_frame->devicePixelRatio();
-    if (ratio == devicePixelRatioF() && ratio == std::floor(ratio)) {
-        // Only the parts asked for, each a copy of whole device pixels: a new figure repaints
-        // a few tiles, not the whole drawing.
-        const auto scale = static_cast<int>(ratio);
-        for (const QRect& part : event->region()) {
-            const QRect pixels(part.topLeft() * scale, part.size() * scale);
-            painter.drawImage(part, *m_frame, pixels);
-        }
+    if (m_frame->devicePixelRatio() == devicePixelRatioF() && isWordImage(m_frame->format()) &&
+        copyStraight(painter)) {
         return;
     }
-    // A frame drawn at the screen's fractional ratio is copied pixel for pixel as a whole (Qt
-    // clips it to what is asked for); a frame of another ratio is scaled, smoothly.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != devicePixelRatioF());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // A frame drawn at the screen's ratio is copied pixel for pixel; a frame of another ratio
+    // is scaled, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          m_frame->devicePixelRatio() != devicePixelRatioF());
     painter.drawImage(0, 0, *m_frame);
 }
 

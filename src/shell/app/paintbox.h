@@ -6,6 +6,7 @@
 #include <utility>
 
 class QImage;
+class QPainter;
 
 namespace vs {
 
@@ -38,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool copyStraight(QPainter& painter) const;
+
     const QImage* m_frame = nullptr;
     Describer m_describe;
 };

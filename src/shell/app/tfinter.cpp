@@ -228,7 +228,7 @@ void TFInter::renderFrame() {
 void TFInter::showChangedTiles() {
     PaintBox* box = paintBox();
     const qreal ratio = m_frameBitmap.devicePixelRatio();
-    m_layers.changed().forEachBox([box, ratio](const DamageTiles::Box& tiles) {
+    m_layers.changed().forEachSpan([box, ratio](const DamageTiles::Box& tiles) {
         // Logical pixels around the device pixels, one more each side for the rounding of a
         // fractional ratio.
         const int left = qFloor(tiles.x1 / ratio) - 1;

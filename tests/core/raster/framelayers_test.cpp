@@ -78,6 +78,27 @@ TEST(DamageTiles, UnitesClearsAndMarksAll) {
     EXPECT_TRUE(a.contains(99, 69));
 }
 
+std::vector<Box> spansOf(const DamageTiles& tiles) {
+    std::vector<Box> boxes;
+    tiles.forEachSpan([&](const Box& box) { boxes.push_back(box); });
+    return boxes;
+}
+
+TEST(DamageTiles, SpansHoldEveryMarkedTileInFewBoxes) {
+    DamageTiles tiles;
+    tiles.resize(200, 150);  // 7 x 5 tiles, the last ones ragged
+    EXPECT_TRUE(spansOf(tiles).empty());
+    tiles.mark(5, 5, 5, 40);         // rows 0 and 1: column 0
+    tiles.mark(100, 5, 100, 40);     // ... and column 3
+    tiles.mark(199, 149, 199, 149);  // the last tile alone
+    EXPECT_EQ(spansOf(tiles), (std::vector<Box>{{0, 0, 127, 63}, {192, 128, 199, 149}}));
+    tiles.mark(40, 70, 40, 70);  // row 2: column 1, between two rows of other spans
+    EXPECT_EQ(spansOf(tiles),
+              (std::vector<Box>{{0, 0, 127, 63}, {32, 64, 63, 95}, {192, 128, 199, 149}}));
+    tiles.markAll();
+    EXPECT_EQ(spansOf(tiles), (std::vector<Box>{{0, 0, 199, 149}}));
+}
+
 // Glyphs as blocks of ink that reach one logical pixel beyond the measured box on each side,
 // as a slanted or smoothed glyph does.
 class InkGlyphs final : public GlyphPainter {
