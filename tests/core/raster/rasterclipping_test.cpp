@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RasterClippingTest,
 // or ends in, the pixels are those of drawing each call on its own.
 TEST(RasterBandsTest, BandByBandGivesThePixelsOfEachCallInTurn) {
     // 2000 logical pixels wide at ratio 1.5: a band holds only about 87 rows.
-    const auto calls = std::array<std::function<void(Canvas&)>, 11>{
+    const auto calls = std::array<std::function<void(Canvas&)>, 14>{
         [](Canvas& c) { c.setPenColour(clRed); },
         [](Canvas& c) { DrawLine(c, 20, 0, 20, 700); },
         [](Canvas& c) { c.setPenColour(clBlue); },
@@ -176,6 +176,18 @@ TEST(RasterBandsTest, BandByBandGivesThePixelsOfEachCallInTurn) {
         },
         [](Canvas& c) { c.setPenColour(clGreen); },
         [](Canvas& c) { DrawLine(c, 30, 699, 30, -1); },
+        // Vertical lines side by side and over each other, written row by row together.
+        [](Canvas& c) {
+            c.setPenColour(clNavy);
+            c.setPenWidth(2);
+            DrawLine(c, 40, 0, 40, 700);
+        },
+        [](Canvas& c) {
+            c.setPenWidth(1);
+            c.setPenColour(clSilver);
+            DrawLine(c, 41, 50, 41, 650);
+        },
+        [](Canvas& c) { c.setPenColour(clGreen); },
         [](Canvas& c) { c.setBrushColour(clSilver); },
         [](Canvas& c) { c.rectangle(100, 80, 200, 140); },
         [](Canvas& c) { c.textOut(15, 85, "ab"); },
