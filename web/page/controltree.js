@@ -94,6 +94,14 @@ export class ControlTree {
         });
     }
 
+    // Builds the named control (and its parents) if it shows.
+    buildIfShowing(name) {
+        const index = this.indexOf.get(name);
+        if (index !== undefined && !this.controls[index] && this.isShowing(index)) {
+            this.build(index);
+        }
+    }
+
     // Builds a control and what would show inside it, though it may be hidden itself.
     prebuild(name) {
         const root = this.indexOf.get(name);
