@@ -131,9 +131,7 @@ export class LessonWindow {
 
     apply(changes) {
         const lesson = this.lesson;
-        for (const index of changes.controls) {
-            this.tree.refresh(index);
-        }
+        this.tree.refresh(changes.controls);
         if (changes.controls.length > 0) {
             this.buildShowing();
             this.layOut();
