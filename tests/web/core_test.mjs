@@ -52,6 +52,33 @@ describe('the core through the binding', () => {
         });
     });
 
+    test('all controls\' states in one call are each control\'s own state, as the page holds them', async () => {
+        await session.withLesson({}, async (page) => {
+            // A change of several controls first: the table panel shown, the slider moved.
+            await page.click('#S16');
+            await page.evaluate(() => globalThis.verschiebung.lesson.trackBarScrolled('TB1', 7));
+            const states = await page.evaluate(() => {
+                const { lesson, window: lessonWindow } = globalThis.verschiebung;
+                lessonWindow.sync();
+                const count = lesson.controlCount();
+                const each = Array.from({ length: count },
+                    (_, index) => JSON.parse(lesson.controlStateJson(index)));
+                return { all: JSON.parse(lesson.controlStatesJson()), each,
+                    page: lessonWindow.tree.states, count };
+            });
+            assert.ok(states.count > 1);
+            assert.equal(states.all.length, states.count);
+            assert.deepEqual(states.all, states.each);
+            // The page asks the model whether a control shows (its parents' states count too),
+            // so only the control's own fields need to be current in what it holds.
+            const own = (list) => list.map(({ showing, ...fields }) => fields);
+            assert.deepEqual(own(states.page), own(states.each));
+            const slider = states.all[await page.evaluate(
+                () => globalThis.verschiebung.lesson.controlIndex('TB1'))];
+            assert.equal(slider.position, 7);
+        });
+    });
+
     test('a width or a number of decimals out of range stays within the text buffer', async () => {
         await session.withLesson({}, async (page) => {
             const texts = await page.evaluate(() => {

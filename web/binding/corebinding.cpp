@@ -87,6 +87,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("controlIndex", &vs::WebLesson::controlIndex)
         .function("controlDesignsJson", &vs::WebLesson::controlDesignsJson)
         .function("controlStateJson", &vs::WebLesson::controlStateJson)
+        .function("controlStatesJson", &vs::WebLesson::controlStatesJson)
         .function("isShowing", &vs::WebLesson::isShowing)
         .function("tabOrderJson", &vs::WebLesson::tabOrderJson)
         .function("tableRowCount", &vs::WebLesson::tableRowCount)

@@ -36,8 +36,9 @@ void WebFrame::resize(double width, double height, double ratio) {
     const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (size != m_size) {
         m_pixels.reset(size > 0 ? new std::uint32_t[size] : nullptr);
-        m_background.reset(size > 0 ? new std::uint32_t[size] : nullptr);
+        m_background.reset();
         m_size = size;
+        m_framesAtSize = 0;
     }
 }
 
@@ -45,8 +46,8 @@ PixelBuffer WebFrame::bufferOf(std::uint32_t* pixels) const {
     return PixelBuffer{pixels, m_width, m_width, m_height, m_ratio, PixelLayout::Rgba8888};
 }
 
-void WebFrame::drawBackground(const WebLesson& lesson) {
-    const PixelBuffer bitmap = bufferOf(m_background.get());
+void WebFrame::drawBackground(const WebLesson& lesson, std::uint32_t* pixels) {
+    const PixelBuffer bitmap = bufferOf(pixels);
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);
     m_canvas.begin(bitmap);
@@ -61,13 +62,30 @@ void WebFrame::draw(const WebLesson& lesson) {
     if (!m_pixels) {
         return;
     }
-    const BackgroundKey key = lesson.engine().backgroundKey();
-    if (m_backgroundKey != key) {
-        drawBackground(lesson);
-        m_backgroundKey = key;
+    if (m_framesAtSize == 0) {
+        // The first frame at a size draws its background straight into the frame: fresh memory
+        // is dear to touch the first time, and the first frame then touches one bitmap rather
+        // than two. The kept background is made by the next frame.
+        drawBackground(lesson, m_pixels.get());
         m_backgroundDrawn = true;
+    } else {
+        if (!m_background) {
+            m_background.reset(new std::uint32_t[m_size]);
+            m_backgroundKey.reset();
+        }
+        const BackgroundKey key = lesson.engine().backgroundKey();
+        if (m_backgroundKey != key) {
+            drawBackground(lesson, m_background.get());
+            m_backgroundKey = key;
+            m_backgroundDrawn = true;
+        }
+        std::memcpy(m_pixels.get(), m_background.get(), m_size * sizeof(std::uint32_t));
     }
-    std::memcpy(m_pixels.get(), m_background.get(), m_size * sizeof(std::uint32_t));
+    ++m_framesAtSize;
+    drawFigure(lesson);
+}
+
+void WebFrame::drawFigure(const WebLesson& lesson) {
     const PixelBuffer bitmap = bufferOf(m_pixels.get());
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);

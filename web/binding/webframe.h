@@ -22,8 +22,10 @@ class WebLesson;
 // that the page shows it with putImageData as it is. The texts' glyphs come from the browser
 // (BrowserGlyphs). A frame is drawn in the engine's two layers: the background (paper, grid,
 // axes) into a bitmap of its own, again only when the engine's background key or the bitmap's
-// size changes; then a copy of it with the figure over it. The bitmaps are kept from frame to
-// frame; they are allocated anew only when the canvas changes its size.
+// size changes; then a copy of it with the figure over it. The first frame at a size draws its
+// background straight into the frame, and the kept background is made by the second. The
+// bitmaps are kept from frame to frame; they are allocated anew only when the canvas changes
+// its size.
 class WebFrame {
 public:
     explicit WebFrame(emscripten::val glyphPainter);
@@ -39,7 +41,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     double ratio() const { return m_ratio; }
-    // Whether the last frame drew its background anew (false: it copied the kept one).
+    // Whether the last frame drew its background anew (false: it copied the kept one). The
+    // second frame at a new size draws it too, into the kept bitmap.
     bool backgroundDrawn() const { return m_backgroundDrawn; }
     // The boxes of the last frame's texts: [[x, y, width, height], ...] in device pixels.
     emscripten::val textBoxes() const;
@@ -48,13 +51,15 @@ public:
 
 private:
     PixelBuffer bufferOf(std::uint32_t* pixels) const;
-    void drawBackground(const WebLesson& lesson);
+    void drawBackground(const WebLesson& lesson, std::uint32_t* pixels);
+    void drawFigure(const WebLesson& lesson);
     void whitenBeyond(BoxSize paintBox);
 
     // Not cleared when made: every frame starts with the white background over all of it.
     std::unique_ptr<std::uint32_t[]> m_pixels;
     std::unique_ptr<std::uint32_t[]> m_background;
     std::size_t m_size = 0;
+    std::size_t m_framesAtSize = 0;  // frames drawn since the bitmap was made
     int m_width = 0;
     int m_height = 0;
     double m_ratio = 1.0;

@@ -93,6 +93,31 @@ void writeDesign(JsonText& json, const ControlModel& model, int index) {
     json.endObject();
 }
 
+void writeState(JsonText& json, const ControlModel& model, int index) {
+    const ControlState& s = model.state(index);
+    json.beginObject();
+    json.field("visible", s.visible);
+    json.field("showing", model.isShowing(index));
+    json.field("caption", s.caption);
+    json.field("left", s.left);
+    json.field("top", s.top);
+    json.field("width", s.width);
+    json.field("height", s.height);
+    json.field("checked", s.checked);
+    json.field("minimum", s.minimum);
+    json.field("maximum", s.maximum);
+    json.field("frequency", s.frequency);
+    json.field("position", s.position);
+    json.field("itemIndex", s.itemIndex);
+    json.key("items");
+    json.beginArray();
+    for (const std::string& item : s.items) {
+        json.value(item);
+    }
+    json.endArray();
+    json.endObject();
+}
+
 }  // namespace
 
 std::string WebLesson::controlDesignsJson() const {
@@ -122,30 +147,21 @@ std::string WebLesson::controlStateJson(double place) const {
     if (!isPlace(model, index)) {
         return "null";
     }
-    const ControlState& s = model.state(index);
     std::string text;
     JsonText json(text);
-    json.beginObject();
-    json.field("visible", s.visible);
-    json.field("showing", model.isShowing(index));
-    json.field("caption", s.caption);
-    json.field("left", s.left);
-    json.field("top", s.top);
-    json.field("width", s.width);
-    json.field("height", s.height);
-    json.field("checked", s.checked);
-    json.field("minimum", s.minimum);
-    json.field("maximum", s.maximum);
-    json.field("frequency", s.frequency);
-    json.field("position", s.position);
-    json.field("itemIndex", s.itemIndex);
-    json.key("items");
+    writeState(json, model, index);
+    return text;
+}
+
+std::string WebLesson::controlStatesJson() const {
+    const ControlModel& model = m_engine.controls();
+    std::string text;
+    JsonText json(text);
     json.beginArray();
-    for (const std::string& item : s.items) {
-        json.value(item);
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        writeState(json, model, static_cast<int>(i));
     }
     json.endArray();
-    json.endObject();
     return text;
 }
 

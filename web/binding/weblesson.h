@@ -70,6 +70,8 @@ public:
     int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
     std::string controlDesignsJson() const;
     std::string controlStateJson(double index) const;
+    // Every control's state in one array, in inventory order: one call where a page needs many.
+    std::string controlStatesJson() const;
     bool isShowing(double index) const;
     std::string tabOrderJson() const;
 

@@ -8,6 +8,9 @@
 import { createControl } from './controlfactory.js';
 import { DockLayout } from './docklayout.js';
 
+// More changed controls than this are read with one call for all.
+const manyControls = 8;
+
 export class ControlTree {
     // `special` builds the kinds the window makes itself: { kind: (design, host) => control };
     // `built(name, control)` hears of each control built.
@@ -18,7 +21,7 @@ export class ControlTree {
         this.special = special;
         this.built = built;
         this.designs = JSON.parse(lesson.controlDesignsJson());
-        this.states = this.designs.map((design, index) => JSON.parse(lesson.controlStateJson(index)));
+        this.states = JSON.parse(lesson.controlStatesJson());
         this.indexOf = new Map(this.designs.map((design, index) => [design.name, index]));
         this.controls = this.designs.map(() => null);
         this.layout = new DockLayout(this.designs);
@@ -94,6 +97,14 @@ export class ControlTree {
         });
     }
 
+    // Builds the named control (and its parents) if it shows.
+    buildIfShowing(name) {
+        const index = this.indexOf.get(name);
+        if (index !== undefined && !this.controls[index] && this.isShowing(index)) {
+            this.build(index);
+        }
+    }
+
     // Builds a control and what would show inside it, though it may be hidden itself.
     prebuild(name) {
         const root = this.indexOf.get(name);
@@ -109,11 +120,16 @@ export class ControlTree {
         });
     }
 
-    // Takes the control's state from the model and shows it; builds it if it came to show.
-    refresh(index) {
-        this.states[index] = JSON.parse(this.host.lesson.controlStateJson(index));
-        if (this.controls[index]) {
-            this.show(index);
+    // Takes the controls' states from the model and shows them. Many at once (the lesson's
+    // script setting up its window) come in one call across the module's edge.
+    refresh(indices) {
+        const lesson = this.host.lesson;
+        const all = indices.length > manyControls ? JSON.parse(lesson.controlStatesJson()) : null;
+        for (const index of indices) {
+            this.states[index] = all ? all[index] : JSON.parse(lesson.controlStateJson(index));
+            if (this.controls[index]) {
+                this.show(index);
+            }
         }
     }
 

@@ -22,6 +22,7 @@ export class LessonWindow {
         this.root = root;
         this.syncing = false;
         this.created = false;
+        this.drawingOnly = true;
         this.panel = null;
         this.timerInterval = 0;
         this.frameIsDue = false;
@@ -50,30 +51,56 @@ export class LessonWindow {
     }
 
     // Creates the lesson for the drawing panel's size (the script sets up the controls before
-    // any is built), builds what shows and draws the first frame at once.
+    // any is built) and shows its first frame at once: the drawing panel alone (its place comes
+    // from the layout of every control, so it is final), the rest of the window right after
+    // that frame has been painted. Resolves when the whole window stands.
     start() {
         this.layOut();
         const [, , width, height] = this.panel;
         this.act((lesson) => lesson.FormCreate(width, height));
-        this.tree.buildShowing();
-        this.layOut();
-        this.addHelpButton();
         this.created = true;
         this.act((lesson) => lesson.FormShow());
         this.render();
-        requestAnimationFrame(() => {
-            // The first frame goes to the screen now (measured by the benchmark). The table
-            // is one click away: its controls are built, hidden, now that the frame is out.
-            performance.mark('first-frame');
-            this.tree.prebuild('P18');
-            this.layOut();
-        });
         window.addEventListener('resize', () => {
             this.measureViewport();
             this.layOut();
         });
+        return new Promise((resolve, reject) => {
+            requestAnimationFrame(() => {
+                // The first frame goes to the screen now (measured by the benchmark); the
+                // controls follow in a task of their own, after this frame's paint.
+                performance.mark('first-frame');
+                setTimeout(() => {
+                    try {
+                        this.buildRest();
+                        resolve();
+                    } catch (error) {
+                        reject(error);
+                    }
+                }, 0);
+            });
+        });
+    }
+
+    // The controls beside the drawing. The table is one click away: its controls are built
+    // too, hidden.
+    buildRest() {
+        this.drawingOnly = false;
+        this.tree.buildShowing();
+        this.addHelpButton();
+        this.tree.prebuild('P18');
+        this.layOut();
         // As on the desktop, the horizontal slider has the focus when the lesson opens.
         this.tree.element('TB1')?.focus({ preventScroll: true });
+    }
+
+    // What shows of the controls: until the first frame is out, the drawing alone.
+    buildShowing() {
+        if (this.drawingOnly) {
+            this.tree.buildIfShowing('PaintBox1');
+        } else {
+            this.tree.buildShowing();
+        }
     }
 
     // One engine call for an event, then its changes on the page. A call that an event of our
@@ -104,11 +131,9 @@ export class LessonWindow {
 
     apply(changes) {
         const lesson = this.lesson;
-        for (const index of changes.controls) {
-            this.tree.refresh(index);
-        }
+        this.tree.refresh(changes.controls);
         if (changes.controls.length > 0) {
-            this.tree.buildShowing();
+            this.buildShowing();
             this.layOut();
         }
         if (this.table && (changes.tableRowCount || changes.cells.length > 0)) {

@@ -20,11 +20,13 @@ async function start() {
     try {
         const core = await loadCore();
         const lessonWindow = new LessonWindow(core, document.getElementById('FInter'));
-        lessonWindow.start();
+        // The first frame is drawn when start() returns: the message goes with the same paint.
+        const started = lessonWindow.start();
+        status.hidden = true;
+        await started;
         installHelp(document.getElementById('HelpWindow'), document.getElementById('HelpButton'));
         // The running parts, for the browser tests and a developer's console.
         globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow };
-        status.hidden = true;
         root.dataset.state = 'ready';
     } catch (error) {
         const reason =
