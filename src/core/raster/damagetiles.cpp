@@ -36,7 +36,7 @@ void DamageTiles::mark(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     const auto firstColumn = static_cast<int>(x1 / TileSide);
     const auto lastColumn = static_cast<int>(x2 / TileSide);
     for (auto row = static_cast<int>(y1 / TileSide); row <= y2 / TileSide; ++row) {
-        std::uint8_t* tiles = &m_tiles[static_cast<std::size_t>(row * m_columns)];
+        std::uint8_t* tiles = &m_tiles[indexOf(row, 0)];
         std::fill(tiles + firstColumn, tiles + lastColumn + 1, std::uint8_t{1});
     }
     m_any = true;
@@ -60,7 +60,7 @@ bool DamageTiles::contains(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return false;
     }
-    return m_tiles[static_cast<std::size_t>((y / TileSide) * m_columns + x / TileSide)] != 0;
+    return m_tiles[indexOf(y / TileSide, x / TileSide)] != 0;
 }
 
 DamageTiles::Box DamageTiles::boxOf(int topRow, int bottomRow, int firstColumn,
@@ -71,7 +71,7 @@ DamageTiles::Box DamageTiles::boxOf(int topRow, int bottomRow, int firstColumn,
 }
 
 void DamageTiles::rowSpan(int row, int& first, int& last) const {
-    const std::uint8_t* tiles = &m_tiles[static_cast<std::size_t>(row * m_columns)];
+    const std::uint8_t* tiles = &m_tiles[indexOf(row, 0)];
     first = -1;
     last = -1;
     for (int column = 0; column < m_columns; ++column) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
             return;
         }
         for (int row = 0; row < m_rows; ++row) {
-            const std::uint8_t* tiles = &m_tiles[static_cast<std::size_t>(row * m_columns)];
+            const std::uint8_t* tiles = &m_tiles[indexOf(row, 0)];
             for (int column = 0; column < m_columns; ++column) {
                 if (tiles[column] == 0) {
                     continue;
@@ -90,6 +91,10 @@ public:
     }
 
 private:
+    std::size_t indexOf(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+               static_cast<std::size_t>(column);
+    }
     Box boxOf(int row, int firstColumn, int lastColumn) const {
         return boxOf(row, row, firstColumn, lastColumn);
     }

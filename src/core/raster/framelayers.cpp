@@ -11,9 +11,9 @@ bool FrameLayers::sameShape(const PixelBuffer& a, const PixelBuffer& b) {
 }
 
 void FrameLayers::copyBackground(const DamageTiles::Box& box) {
-    const auto count = static_cast<std::size_t>(box.x2 - box.x1 + 1);
+    const std::size_t count = static_cast<std::size_t>(box.x2 - box.x1) + 1U;
     for (int y = box.y1; y <= box.y2; ++y) {
-        const std::ptrdiff_t at = y * m_frame.stride + box.x1;
+        const std::ptrdiff_t at = std::ptrdiff_t{y} * m_frame.stride + box.x1;
         std::copy_n(m_background.pixels + at, count, m_frame.pixels + at);
     }
 }
