@@ -112,5 +112,6 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("height", &vs::WebFrame::height)
         .function("ratio", &vs::WebFrame::ratio)
         .function("backgroundDrawn", &vs::WebFrame::backgroundDrawn)
+        .function("changedBoxes", &vs::WebFrame::changedBoxes)
         .function("textBoxes", &vs::WebFrame::textBoxes);
 }

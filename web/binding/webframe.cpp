@@ -68,21 +68,28 @@ void WebFrame::draw(const WebLesson& lesson) {
         // than two. The kept background is made by the next frame.
         drawBackground(lesson, m_pixels.get());
         m_backgroundDrawn = true;
-    } else {
-        if (!m_background) {
-            m_background.reset(new std::uint32_t[m_size]);
-            m_backgroundKey.reset();
-        }
-        const BackgroundKey key = lesson.engine().backgroundKey();
-        if (m_backgroundKey != key) {
-            drawBackground(lesson, m_background.get());
-            m_backgroundKey = key;
-            m_backgroundDrawn = true;
-        }
-        std::memcpy(m_pixels.get(), m_background.get(), m_size * sizeof(std::uint32_t));
+        m_wholeChanged = true;
+        ++m_framesAtSize;
+        drawFigure(lesson);
+        return;
+    }
+    if (!m_background) {
+        m_background.reset(new std::uint32_t[m_size]);
+        m_backgroundKey.reset();
+    }
+    const BackgroundKey key = lesson.engine().backgroundKey();
+    if (m_backgroundKey != key) {
+        drawBackground(lesson, m_background.get());
+        m_backgroundKey = key;
+        m_backgroundDrawn = true;
+        m_layers.backgroundRedrawn();
     }
     ++m_framesAtSize;
+    // The figure over the kept background, copied back only where the last figure lay.
+    m_layers.beginFigure(m_canvas, bufferOf(m_pixels.get()), bufferOf(m_background.get()));
     drawFigure(lesson);
+    m_layers.endFigure(m_canvas);
+    m_wholeChanged = false;
 }
 
 void WebFrame::drawFigure(const WebLesson& lesson) {
@@ -109,6 +116,24 @@ void WebFrame::whitenBeyond(BoxSize paintBox) {
         std::uint32_t* row = m_pixels.get() + static_cast<std::ptrdiff_t>(y) * m_width;
         std::fill(row + (y < bottom ? right : 0), row + m_width, white);
     }
+}
+
+emscripten::val WebFrame::changedBoxes() const {
+    emscripten::val boxes = emscripten::val::array();
+    const auto add = [&boxes](int x, int y, int width, int height) {
+        boxes.call<void>("push", x);
+        boxes.call<void>("push", y);
+        boxes.call<void>("push", width);
+        boxes.call<void>("push", height);
+    };
+    if (m_wholeChanged) {
+        add(0, 0, m_width, m_height);
+        return boxes;
+    }
+    m_layers.changed().forEachSpan([&add](const DamageTiles::Box& box) {
+        add(box.x1, box.y1, box.x2 - box.x1 + 1, box.y2 - box.y1 + 1);
+    });
+    return boxes;
 }
 
 emscripten::val WebFrame::textBoxes() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/raster/framelayers.h"
 #include "core/raster/rastercanvas.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/framegeometry.h"
@@ -44,6 +45,10 @@ public:
     // Whether the last frame drew its background anew (false: it copied the kept one). The
     // second frame at a new size draws it too, into the kept bitmap.
     bool backgroundDrawn() const { return m_backgroundDrawn; }
+    // The parts of the bitmap the last frame changed, as [x, y, width, height, x, y, ...] in
+    // device pixels: all of it after a new size or background, otherwise the tiles the old and
+    // the new figure cover. Only these need to go to the canvas.
+    emscripten::val changedBoxes() const;
     // The boxes of the last frame's texts: [[x, y, width, height], ...] in device pixels.
     emscripten::val textBoxes() const;
 
@@ -68,6 +73,8 @@ private:
     std::vector<BrowserGlyphs::Box> m_backgroundBoxes;
     BrowserGlyphs m_glyphs;
     RasterCanvas m_canvas;
+    FrameLayers m_layers;
+    bool m_wholeChanged = true;  // the last frame was drawn without the layers' tiles
 };
 
 }  // namespace vs

@@ -40,7 +40,14 @@ export class DrawingView {
         const frame = this.frame;
         frame.resize(width, height, surface.frameRatio);
         frame.draw(lesson);
-        surface.context.putImageData(this.imageOf(frame, width, height), 0, 0);
+        // Only the parts that changed go to the canvas: after a new figure, the tiles of the
+        // old and the new one.
+        const image = this.imageOf(frame, width, height);
+        const boxes = frame.changedBoxes();
+        for (let at = 0; at + 3 < boxes.length; at += 4) {
+            surface.context.putImageData(image, 0, 0, boxes[at], boxes[at + 1], boxes[at + 2],
+                boxes[at + 3]);
+        }
         ++this.framesDrawn;
         this.describe(lesson.figureDescription());
     }
