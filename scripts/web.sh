@@ -9,7 +9,8 @@
 #        scripts/web.sh bench [RUNS]     build, then measure: the static folder's size, the
 #                                        time to the first frame in headless Chromium against
 #                                        an empty page with one canvas (medians of RUNS, 15),
-#                                        the animation's steps per second at delay 1 ms
+#                                        the animation's steps per second at delay 1 ms and
+#                                        the time one animation frame takes to draw and show
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-serve}

@@ -1,6 +1,7 @@
 // Measures the browser build: the size of the static folder, the time from navigation to the
-// first frame in headless Chromium against an empty page with one canvas, and the animation's
-// steps per second at a delay of 1 ms. Prints the figures beside their targets; it checks
+// first frame in headless Chromium against an empty page with one canvas, the animation's
+// steps per second at a delay of 1 ms, and the time one animation frame takes to draw and show
+// at device pixel ratios 1 and 2. Prints the figures beside their targets; it checks
 // nothing and fails only when it cannot measure.
 //
 // usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]
@@ -91,6 +92,42 @@ async function stepsPerSecond(browser, url, seconds) {
     }
 }
 
+// Milliseconds the page spends drawing and showing one frame while the animation runs over
+// three points, at a device pixel ratio: the median and the 90th percentile of 4 s of frames.
+async function renderTimes(browser, url, ratio) {
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({ width: 1032, height: 701, deviceScaleFactor: ratio });
+        await page.goto(url, { waitUntil: 'load' });
+        await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+        await page.evaluate(() => {
+            const view = globalThis.verschiebung.window.drawing;
+            const render = view.render.bind(view);
+            globalThis.renderTimes = [];
+            view.render = (lesson) => {
+                const start = performance.now();
+                render(lesson);
+                globalThis.renderTimes.push(performance.now() - start);
+            };
+        });
+        const box = await (await page.$('#PaintBox1')).boundingBox();
+        for (const [x, y] of [[436, 286], [536, 286], [486, 186]]) {
+            await page.mouse.click(box.x + x, box.y + y);
+        }
+        await page.click('#D2');
+        await new Promise((done) => setTimeout(done, 1000));
+        await page.evaluate(() => {
+            globalThis.renderTimes = [];
+        });
+        await new Promise((done) => setTimeout(done, 4000));
+        const times = (await page.evaluate(() => globalThis.renderTimes)).sort((a, b) => a - b);
+        await page.click('#D2');
+        return { median: median(times), p90: times[Math.floor(times.length * 0.9)] ?? NaN };
+    } finally {
+        await page.close();
+    }
+}
+
 const emptyFolder = mkdtempSync(join(tmpdir(), 'vs-empty-'));
 writeFileSync(join(emptyFolder, 'index.html'), emptyPage);
 const lessonServer = await serveSite(site);
@@ -118,6 +155,12 @@ try {
     console.log(rate === null
         ? 'Steps per second at delay 1 ms: not measured (the engine does not count its steps)'
         : `Steps per second at delay 1 ms over 5 s: ${rate.toFixed(0)} (target at least 990)`);
+
+    for (const ratio of [1, 2]) {
+        const { median: middle, p90 } = await renderTimes(chromiumRun.browser, lessonServer.url, ratio);
+        console.log(`Drawing and showing one animation frame at device pixel ratio ${ratio}: ` +
+            `median ${middle.toFixed(2)} ms, 90th percentile ${p90.toFixed(2)} ms`);
+    }
 } finally {
     await chromiumRun.close();
     await lessonServer.stop();
