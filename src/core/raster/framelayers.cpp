@@ -43,6 +43,18 @@ void FrameLayers::beginFigure(RasterCanvas& canvas, const PixelBuffer& frame,
     canvas.setDamage(&m_figure);
 }
 
+void FrameLayers::beginOverBackground(RasterCanvas& canvas, const PixelBuffer& frame) {
+    if (frame.width != m_frame.width || frame.height != m_frame.height) {
+        m_figure.resize(frame.width, frame.height);
+        m_changed.resize(frame.width, frame.height);
+    }
+    m_frame = frame;
+    m_wholeFrame = false;
+    m_changed.markAll();
+    m_figure.clear();
+    canvas.setDamage(&m_figure);
+}
+
 void FrameLayers::endFigure(RasterCanvas& canvas) {
     canvas.setDamage(nullptr);
     m_changed.unite(m_figure);

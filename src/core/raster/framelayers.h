@@ -27,6 +27,9 @@ public:
     // have the same size and row length (otherwise the frame's pixels are left to the figure
     // alone); their memory may move between frames, their pixels may not change unseen.
     void beginFigure(RasterCanvas& canvas, const PixelBuffer& frame, const PixelBuffer& background);
+    // The same for a frame whose background has just been drawn into it: nothing is copied,
+    // all of it has changed.
+    void beginOverBackground(RasterCanvas& canvas, const PixelBuffer& frame);
     void endFigure(RasterCanvas& canvas);
 
     const DamageTiles& changed() const { return m_changed; }

@@ -104,6 +104,25 @@ void PixelRaster::deviceBox(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
     }
 }
 
+void PixelRaster::copyRowDown(std::int64_t from, std::int64_t last) {
+    if (isNull() || from < 0 || from >= m_height) {
+        return;
+    }
+    const std::int64_t first = std::max(from + 1, m_firstRow);
+    last = std::min(last, m_lastRow);
+    if (first > last) {
+        return;
+    }
+    if (m_damage != nullptr) {
+        m_damage->mark(0, first, m_width - 1, last);
+    }
+    const std::uint32_t* source = m_pixels + from * m_stride;
+    const auto count = static_cast<std::size_t>(m_width);
+    for (std::int64_t y = first; y <= last; ++y) {
+        std::memcpy(m_pixels + y * m_stride, source, count * sizeof(std::uint32_t));
+    }
+}
+
 PixelRaster::DeviceBox PixelRaster::boxCovering(std::int64_t x1, std::int64_t y1, std::int64_t x2,
                                                 std::int64_t y2) const {
     if (!touches(x1, y1, x2, y2)) {

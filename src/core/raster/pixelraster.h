@@ -57,6 +57,9 @@ public:
     // Sets device columns x1..x2 of device row y (inclusive), clipped to the buffer and window.
     void fillDeviceSpan(std::int64_t y, std::int64_t x1, std::int64_t x2, std::uint32_t pixel);
 
+    // Copies device row `from` into the rows after it up to `last`, within the row window.
+    void copyRowDown(std::int64_t from, std::int64_t last);
+
     // Marks every written pixel's tile in `damage` (none: nothing is recorded).
     void setDamage(DamageTiles* damage) { m_damage = damage; }
 

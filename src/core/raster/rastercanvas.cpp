@@ -114,9 +114,11 @@ void RasterCanvas::flush() {
         std::max<std::int64_t>(m_raster.stride() * std::int64_t{sizeof(std::uint32_t)}, 1);
     const std::int64_t band = std::max<std::int64_t>(BandBytes / bytesPerRow, 8);
     for (std::int64_t first = 0; first < m_raster.height(); first += band) {
-        const std::int64_t last = first + band - 1;
+        const std::int64_t last = std::min<std::int64_t>(first + band, m_raster.height()) - 1;
+        const std::size_t alike = writeAlikeRows(first, last);
         m_raster.setRowWindow(first, last);
-        for (const RasterOp& op : m_pending) {
+        for (std::size_t i = alike; i < m_pending.size(); ++i) {
+            const RasterOp& op = m_pending[i];
             const PixelRaster::Rows rows = op.dotted
                                                ? m_raster.deviceRows(std::min(op.box.y1, op.box.y2),
                                                                      std::max(op.box.y1, op.box.y2))
@@ -128,6 +130,42 @@ void RasterCanvas::flush() {
     }
     m_raster.resetRowWindow();
     m_pending.clear();
+}
+
+// Writes the waiting operations from the first on that leave every row of the band alike into
+// the band's first row, and copies it into the others. Returns how many it wrote: none when
+// fewer than two of them do.
+std::size_t RasterCanvas::writeAlikeRows(std::int64_t first, std::int64_t last) {
+    const std::size_t alike = alikeRowsPrefix(first, last);
+    if (alike < 2) {
+        return 0;
+    }
+    m_raster.setRowWindow(first, first);
+    for (std::size_t i = 0; i < alike; ++i) {
+        run(m_pending[i]);
+    }
+    m_raster.setRowWindow(first, last);
+    m_raster.copyRowDown(first, last);
+    return alike;
+}
+
+// How many of the waiting operations, from the first on, leave every row of the band first..last
+// alike: the first a box over the whole width, each a box over all of the band's rows (the
+// white background and the millimetre paper's vertical lines, for example). Those need only be
+// written into one row, which is then copied into the others.
+std::size_t RasterCanvas::alikeRowsPrefix(std::int64_t first, std::int64_t last) const {
+    const auto coversRows = [first, last](const RasterOp& op) {
+        return !op.dotted && op.box.y1 <= first && op.box.y2 >= last && op.box.x1 <= op.box.x2;
+    };
+    if (m_pending.empty() || !coversRows(m_pending.front()) || m_pending.front().box.x1 > 0 ||
+        m_pending.front().box.x2 < m_raster.width() - 1) {
+        return 0;
+    }
+    std::size_t count = 1;
+    while (count < m_pending.size() && coversRows(m_pending[count])) {
+        ++count;
+    }
+    return count;
 }
 
 void RasterCanvas::queueBox(const PixelRaster::DeviceBox& box, std::uint32_t pixel) {

@@ -78,6 +78,8 @@ private:
     void queue(const RasterOp& op);
     void run(const RasterOp& op);
     void flush();
+    std::size_t writeAlikeRows(std::int64_t first, std::int64_t last);
+    std::size_t alikeRowsPrefix(std::int64_t first, std::int64_t last) const;
     void markText(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
     PixelRaster m_raster;

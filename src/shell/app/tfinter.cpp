@@ -94,6 +94,9 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     connect(m_timer, &IntervalTimer::timeout, this,
             [this] { act([this] { m_engine.timerFired(m_clock.nsecsElapsed() / 1000); }); });
     new ScreenPacer(this);
+    m_keepTimer.setSingleShot(true);
+    m_keepTimer.setInterval(0);
+    connect(&m_keepTimer, &QTimer::timeout, this, [this] { keepBackground(); });
 
     // The panel tree first: the drawing panel's size is what the lesson is set up for.
     QWidget* drawing = m_widgets.ensure(m_engine.controls().indexOf("PaintBox1"));
@@ -204,31 +207,42 @@ void TFInter::renderFrame() {
     if (fitFrameBitmap(m_frameBitmap, panel, ratio)) {
         m_background = QImage(m_frameBitmap.size(), QImage::Format_RGB32);
         m_background.setDevicePixelRatio(m_frameBitmap.devicePixelRatio());
-        m_backgroundKey.reset();
+        m_frame.forget();
     }
-    // The background changes only with the panel and the switches: it is drawn once and
-    // copied under each new figure, where the last figure lay.
-    const BackgroundKey key = m_engine.backgroundKey();
-    if (m_backgroundKey != key) {
-        m_canvas.begin(&m_background);
-        m_engine.drawBackground(m_canvas);
-        m_canvas.end();
-        m_backgroundKey = key;
-        m_layers.backgroundRedrawn();
+    m_frame.draw(m_engine.backgroundKey(), m_canvas, *this);
+    m_frameFresh = true;
+    if (m_frame.keptBehind() && !m_keepTimer.isActive()) {
+        m_keepTimer.start();
     }
-    m_layers.beginFigure(m_canvas, pixelBufferOf(m_frameBitmap), pixelBufferOf(m_background));
+}
+
+PixelBuffer TFInter::bitmap(LayerTarget target) {
+    return pixelBufferOf(target == LayerTarget::Frame ? m_frameBitmap : m_background);
+}
+
+void TFInter::paintBackground(LayerTarget target) {
+    m_canvas.begin(target == LayerTarget::Frame ? &m_frameBitmap : &m_background);
+    m_engine.drawBackground(m_canvas);
+    m_canvas.end();
+}
+
+void TFInter::paintFigure() {
     m_canvas.begin(&m_frameBitmap);
     m_engine.drawFigure(m_canvas);
     m_canvas.end();
-    m_layers.endFigure(m_canvas);
-    m_frameFresh = true;
+}
+
+// After a frame with a new background is on the screen, the kept background is drawn for the
+// figure frames that follow.
+void TFInter::keepBackground() {
+    m_frame.keepBackground(m_engine.backgroundKey(), *this);
 }
 
 // Asks the paint box to show the tiles of the frame that changed.
 void TFInter::showChangedTiles() {
     PaintBox* box = paintBox();
     const qreal ratio = m_frameBitmap.devicePixelRatio();
-    m_layers.changed().forEachSpan([box, ratio](const DamageTiles::Box& tiles) {
+    m_frame.changed().forEachSpan([box, ratio](const DamageTiles::Box& tiles) {
         // Logical pixels around the device pixels, one more each side for the rounding of a
         // fractional ratio.
         const int left = qFloor(tiles.x1 / ratio) - 1;

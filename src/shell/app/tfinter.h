@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -14,7 +15,7 @@
 #include "core/controls/controlinventory.h"
 #include "core/engine/lessonengine.h"
 #include "core/lesson/lessonscript.h"
-#include "core/raster/framelayers.h"
+#include "core/raster/layeredframe.h"
 #include "shell/app/controlwidgets.h"
 #include "shell/scene/qimagecanvas.h"
 
@@ -29,7 +30,7 @@ class WindowSizeKeeper;
 // show, turns their events into the engine's calls, brings what the engine changed to the
 // widgets, and copies the frame the engine draws onto the paint box. The lesson's rules all
 // live in the engine.
-class TFInter : public QWidget {
+class TFInter : public QWidget, private LayerPainter {
     Q_OBJECT
 public:
     // `script` becomes the items of the hidden list ListBox1; the built-in lesson unless a test
@@ -47,7 +48,7 @@ public:
     void Darstellung();
     // The next frame draws its background anew, as after a change of the panel or the
     // switches; for measuring whole frames.
-    void forgetBackground() { m_backgroundKey.reset(); }
+    void forgetBackground() { m_frame.forget(); }
     // One tick of the animation's timer: one step. The timer itself delivers as many ticks as
     // the time since its last ones calls for.
     void Timer1Timer();
@@ -84,6 +85,10 @@ private:
     void wirePaintBox(PaintBox* box);
     void chainTabOrder();
     void renderFrame();
+    PixelBuffer bitmap(LayerTarget target) override;
+    void paintBackground(LayerTarget target) override;
+    void paintFigure() override;
+    void keepBackground();
     void showChangedTiles();
     void paintBoxPaint();
     void centreOnScreen();
@@ -94,11 +99,11 @@ private:
     std::unique_ptr<TableView> m_table;
     IntervalTimer* m_timer = nullptr;
     QImage m_frameBitmap;
-    QImage m_background;  // the last frame's background layer
-    std::optional<BackgroundKey> m_backgroundKey;
+    QImage m_background;    // the kept background layer
     QElapsedTimer m_clock;  // the animation's time
     QImageCanvas m_canvas;
-    FrameLayers m_layers;  // restores and shows only the tiles of the old and new figure
+    LayeredFrame m_frame;  // restores and shows only the tiles of the old and new figure
+    QTimer m_keepTimer;    // draws the kept background once a new one is on the screen
     std::vector<int> m_changedControls;  // reused from sync to sync
     bool m_applying = false;  // widgets are being set from the engine: their signals are echoes
     bool m_syncing = false;

@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "core/raster/damagetiles.h"
 #include "core/raster/rastercanvas.h"
 #include "core/scene/primitives.h"
 #include "testbitmap.h"
@@ -224,6 +226,132 @@ TEST(RasterBandsTest, BandByBandGivesThePixelsOfEachCallInTurn) {
     EXPECT_TRUE(together.is(30, 451, clBlue));
     EXPECT_TRUE(together.is(30, 452, clRed));
 }
+
+// A frame's background: a white box over all of it, then lines from its top to its bottom,
+// which leave all rows of a band alike. Whatever follows, and whichever band the lines end
+// in, the pixels are those of drawing each call on its own, and the tiles marked as written
+// hold every pixel that changed.
+using Calls = std::vector<std::function<void(Canvas&)>>;
+
+struct AlikeRowsCase {
+    const char* name;
+    Calls calls;  // each draws at most one thing
+};
+
+void addLine(Calls& calls, Colour colour, int width, std::array<int, 4> ends,
+             PenStyle style = PenStyle::Solid) {
+    calls.emplace_back([=](Canvas& c) {
+        c.setPenColour(colour);
+        c.setPenWidth(width);
+        c.setPenStyle(style);
+        DrawLine(c, ends[0], ends[1], ends[2], ends[3]);
+    });
+}
+
+void addWhiteBackground(Calls& calls) {
+    calls.emplace_back([](Canvas& c) {
+        c.setPenStyle(PenStyle::Solid);
+        c.setPenWidth(1);
+        c.setPenColour(clWhite);
+        c.setBrushColour(clWhite);
+        c.rectangle(-1, -1, 2001, 701);
+    });
+}
+
+void addPaperLines(Calls& calls) {
+    for (int x = 3; x < 2000; x += 10) {
+        addLine(calls, clSilver, 1, {x, 0, x, 700});
+    }
+    addLine(calls, clGreen, 2, {55, 700, 55, -1});  // upwards, two pixels wide
+}
+
+std::vector<AlikeRowsCase> alikeRowsCases() {
+    std::vector<AlikeRowsCase> cases;
+    {
+        AlikeRowsCase& c = cases.emplace_back(AlikeRowsCase{"paper", {}});
+        addWhiteBackground(c.calls);
+        addPaperLines(c.calls);
+    }
+    {
+        AlikeRowsCase& c = cases.emplace_back(AlikeRowsCase{"paper, rows, shorter lines", {}});
+        addWhiteBackground(c.calls);
+        addPaperLines(c.calls);
+        for (int y = 0; y < 700; y += 10) {
+            addLine(c.calls, clBlue, 1, {0, y, 2000, y});
+        }
+        addLine(c.calls, clRed, 1, {13, 90, 13, 400});  // ends in a band, over a paper line
+        addLine(c.calls, clRed, 1, {1000, 0, 1000, 700});
+    }
+    {
+        AlikeRowsCase& c = cases.emplace_back(AlikeRowsCase{"a line in the first band only", {}});
+        addWhiteBackground(c.calls);
+        addLine(c.calls, clNavy, 1, {7, 0, 7, 700});
+        addLine(c.calls, clNavy, 1, {9, 0, 9, 130});
+        addLine(c.calls, clNavy, 1, {11, 0, 11, 700});
+    }
+    {
+        AlikeRowsCase& c = cases.emplace_back(AlikeRowsCase{"a dotted line among them", {}});
+        addWhiteBackground(c.calls);
+        addLine(c.calls, clNavy, 1, {7, 0, 7, 700});
+        addLine(c.calls, clNavy, 1, {9, 0, 9, 700}, PenStyle::Dot);
+        addLine(c.calls, clNavy, 1, {11, 0, 11, 700});
+    }
+    {
+        AlikeRowsCase& c = cases.emplace_back(AlikeRowsCase{"short of the left edge", {}});
+        addLine(c.calls, clWhite, 1000, {501, 0, 501, 700});  // columns 2 to 1001
+        addPaperLines(c.calls);
+    }
+    return cases;
+}
+
+class AlikeRowsTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(AlikeRowsTest, RowsLeftAlikeAreThoseOfEachCallInTurn) {
+    const double ratio = GetParam();
+    for (const AlikeRowsCase& c : alikeRowsCases()) {
+        TestBitmap together(2000, 700, ratio, clPanelGrey);
+        TestBitmap oneByOne(2000, 700, ratio, clPanelGrey);
+        for (TestBitmap* bitmap : {&together, &oneByOne}) {
+            // Rows that differ before: what is not written over must stay as it was.
+            RasterCanvas history;
+            history.begin(bitmap->buffer());
+            history.setPenColour(clRed);
+            for (int y = 0; y < 700; y += 7) {
+                DrawLine(history, 0, y, 2000, y);
+            }
+            history.end();
+        }
+        const TestBitmap before = together;
+        DamageTiles written;
+        written.resize(together.width(), together.height());
+        RasterCanvas canvas;
+        canvas.setDamage(&written);
+        canvas.begin(together.buffer());
+        for (const auto& call : c.calls) {
+            call(canvas);
+        }
+        canvas.end();
+        RasterCanvas single;
+        for (const auto& call : c.calls) {
+            single.begin(oneByOne.buffer());
+            call(single);
+            single.end();
+        }
+        int differing = 0;
+        int unmarked = 0;
+        for (int y = 0; y < together.height(); ++y) {
+            for (int x = 0; x < together.width(); ++x) {
+                differing += together.at(x, y) != oneByOne.at(x, y) ? 1 : 0;
+                unmarked += together.at(x, y) != before.at(x, y) && !written.contains(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_EQ(unmarked, 0) << c.name;
+        EXPECT_EQ(together.damagedGuards(), 0) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, AlikeRowsTest, ::testing::Values(1.0, 1.25, 1.5, 2.0));
 
 }  // namespace
 }  // namespace vs
