@@ -107,6 +107,8 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .constructor<emscripten::val>()
         .function("resize", &vs::WebFrame::resize)
         .function("draw", &vs::WebFrame::draw)
+        .function("keepBackground", &vs::WebFrame::keepBackground)
+        .function("keptBehind", &vs::WebFrame::keptBehind)
         .function("pixels", &vs::WebFrame::pixels)
         .function("width", &vs::WebFrame::width)
         .function("height", &vs::WebFrame::height)

@@ -32,74 +32,71 @@ void WebFrame::resize(double width, double height, double ratio) {
     m_width = w;
     m_height = h;
     m_ratio = r;
-    m_backgroundKey.reset();
+    m_layers.forget();
     const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (size != m_size) {
         m_pixels.reset(size > 0 ? new std::uint32_t[size] : nullptr);
         m_background.reset();
         m_size = size;
-        m_framesAtSize = 0;
     }
 }
 
 PixelBuffer WebFrame::bufferOf(std::uint32_t* pixels) const {
+    if (pixels == nullptr) {
+        return PixelBuffer{};
+    }
     return PixelBuffer{pixels, m_width, m_width, m_height, m_ratio, PixelLayout::Rgba8888};
 }
 
-void WebFrame::drawBackground(const WebLesson& lesson, std::uint32_t* pixels) {
-    const PixelBuffer bitmap = bufferOf(pixels);
+PixelBuffer WebFrame::bitmap(LayerTarget target) {
+    if (target == LayerTarget::Frame) {
+        return bufferOf(m_pixels.get());
+    }
+    // Made when first asked for: the first frame at a size touches one bitmap, not two.
+    if (!m_background && m_size > 0) {
+        m_background.reset(new std::uint32_t[m_size]);
+    }
+    return bufferOf(m_background.get());
+}
+
+void WebFrame::paintBackground(LayerTarget target) {
+    const PixelBuffer bitmap = this->bitmap(target);
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);
     m_canvas.begin(bitmap);
-    lesson.engine().drawBackground(m_canvas);
+    m_lesson->engine().drawBackground(m_canvas);
     m_canvas.end();
     const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
     m_backgroundBoxes.assign(boxes.begin(), boxes.end());
 }
 
-void WebFrame::draw(const WebLesson& lesson) {
-    m_backgroundDrawn = false;
-    if (!m_pixels) {
-        return;
-    }
-    if (m_framesAtSize == 0) {
-        // The first frame at a size draws its background straight into the frame: fresh memory
-        // is dear to touch the first time, and the first frame then touches one bitmap rather
-        // than two. The kept background is made by the next frame.
-        drawBackground(lesson, m_pixels.get());
-        m_backgroundDrawn = true;
-        m_wholeChanged = true;
-        ++m_framesAtSize;
-        drawFigure(lesson);
-        return;
-    }
-    if (!m_background) {
-        m_background.reset(new std::uint32_t[m_size]);
-        m_backgroundKey.reset();
-    }
-    const BackgroundKey key = lesson.engine().backgroundKey();
-    if (m_backgroundKey != key) {
-        drawBackground(lesson, m_background.get());
-        m_backgroundKey = key;
-        m_backgroundDrawn = true;
-        m_layers.backgroundRedrawn();
-    }
-    ++m_framesAtSize;
-    // The figure over the kept background, copied back only where the last figure lay.
-    m_layers.beginFigure(m_canvas, bufferOf(m_pixels.get()), bufferOf(m_background.get()));
-    drawFigure(lesson);
-    m_layers.endFigure(m_canvas);
-    m_wholeChanged = false;
-}
-
-void WebFrame::drawFigure(const WebLesson& lesson) {
+void WebFrame::paintFigure() {
     const PixelBuffer bitmap = bufferOf(m_pixels.get());
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);
     m_canvas.begin(bitmap);
-    lesson.engine().drawFigure(m_canvas);
+    m_lesson->engine().drawFigure(m_canvas);
     m_canvas.end();
+}
+
+void WebFrame::draw(const WebLesson& lesson) {
+    if (!m_pixels) {
+        return;
+    }
+    m_lesson = &lesson;
+    m_layers.draw(lesson.engine().backgroundKey(), m_canvas, *this);
     whitenBeyond(lesson.engine().paintBoxSize());
+    m_lesson = nullptr;
+}
+
+bool WebFrame::keepBackground(const WebLesson& lesson) {
+    if (!m_pixels) {
+        return false;
+    }
+    m_lesson = &lesson;
+    const bool drawn = m_layers.keepBackground(lesson.engine().backgroundKey(), *this);
+    m_lesson = nullptr;
+    return drawn;
 }
 
 // The canvas covers the device pixels the browser snapped its box to, which at a fractional
@@ -126,7 +123,7 @@ emscripten::val WebFrame::changedBoxes() const {
         boxes.call<void>("push", width);
         boxes.call<void>("push", height);
     };
-    if (m_wholeChanged) {
+    if (m_layers.wholeChanged()) {
         add(0, 0, m_width, m_height);
         return boxes;
     }

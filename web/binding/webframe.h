@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "core/raster/framelayers.h"
+#include "core/raster/layeredframe.h"
 #include "core/raster/rastercanvas.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/framegeometry.h"
@@ -21,13 +20,11 @@ class WebLesson;
 // The drawing's bitmap in the module's memory: the lesson's frame drawn by the core's raster
 // canvas at the canvas's device pixels, RGBA bytes as the browser's ImageData holds them, so
 // that the page shows it with putImageData as it is. The texts' glyphs come from the browser
-// (BrowserGlyphs). A frame is drawn in the engine's two layers: the background (paper, grid,
-// axes) into a bitmap of its own, again only when the engine's background key or the bitmap's
-// size changes; then a copy of it with the figure over it. The first frame at a size draws its
-// background straight into the frame, and the kept background is made by the second. The
-// bitmaps are kept from frame to frame; they are allocated anew only when the canvas changes
-// its size.
-class WebFrame {
+// (BrowserGlyphs). A frame is drawn in the engine's two layers (LayeredFrame): a new
+// background (paper, grid, axes) straight into the frame, the kept background after that frame
+// is shown (keepBackground) or by the next frame, and the figure over it. The bitmaps are kept
+// from frame to frame; they are allocated anew only when the canvas changes its size.
+class WebFrame final : private LayerPainter {
 public:
     explicit WebFrame(emscripten::val glyphPainter);
 
@@ -36,15 +33,19 @@ public:
     void resize(double width, double height, double ratio);
     // Draws the lesson's current frame into the bitmap.
     void draw(const WebLesson& lesson);
+    // Draws the kept background if the last frame drew a new one; for an idle moment after the
+    // frame is shown. Returns whether it drew.
+    bool keepBackground(const WebLesson& lesson);
+    bool keptBehind() const { return m_layers.keptBehind(); }
 
     // Where the bitmap's RGBA bytes start in the module's memory; rows are width * 4 bytes.
     std::uintptr_t pixels() const { return reinterpret_cast<std::uintptr_t>(m_pixels.get()); }
     int width() const { return m_width; }
     int height() const { return m_height; }
     double ratio() const { return m_ratio; }
-    // Whether the last frame drew its background anew (false: it copied the kept one). The
-    // second frame at a new size draws it too, into the kept bitmap.
-    bool backgroundDrawn() const { return m_backgroundDrawn; }
+    // Whether the last frame drew a background, into the frame or the kept bitmap (false: it
+    // copied the last figure's tiles back from the kept one).
+    bool backgroundDrawn() const { return m_layers.backgroundDrawn(); }
     // The parts of the bitmap the last frame changed, as [x, y, width, height, x, y, ...] in
     // device pixels: all of it after a new size or background, otherwise the tiles the old and
     // the new figure cover. Only these need to go to the canvas.
@@ -56,25 +57,23 @@ public:
 
 private:
     PixelBuffer bufferOf(std::uint32_t* pixels) const;
-    void drawBackground(const WebLesson& lesson, std::uint32_t* pixels);
-    void drawFigure(const WebLesson& lesson);
+    PixelBuffer bitmap(LayerTarget target) override;
+    void paintBackground(LayerTarget target) override;
+    void paintFigure() override;
     void whitenBeyond(BoxSize paintBox);
 
     // Not cleared when made: every frame starts with the white background over all of it.
     std::unique_ptr<std::uint32_t[]> m_pixels;
     std::unique_ptr<std::uint32_t[]> m_background;
     std::size_t m_size = 0;
-    std::size_t m_framesAtSize = 0;  // frames drawn since the bitmap was made
     int m_width = 0;
     int m_height = 0;
     double m_ratio = 1.0;
-    std::optional<BackgroundKey> m_backgroundKey;  // none: the background must be drawn
-    bool m_backgroundDrawn = false;
     std::vector<BrowserGlyphs::Box> m_backgroundBoxes;
     BrowserGlyphs m_glyphs;
     RasterCanvas m_canvas;
-    FrameLayers m_layers;
-    bool m_wholeChanged = true;  // the last frame was drawn without the layers' tiles
+    LayeredFrame m_layers;
+    const WebLesson* m_lesson = nullptr;  // while a frame is drawn
 };
 
 }  // namespace vs

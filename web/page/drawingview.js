@@ -20,6 +20,7 @@ export class DrawingView {
         this.image = null;
         this.input = new PaperInput(canvas, host);
         this.framesDrawn = 0;
+        this.keepPending = false;
         // The desktop's words on the mouse, and the touch screen's.
         this.instructions = [canvas.getAttribute('aria-description'), touchInstructions]
             .filter(Boolean).join(' ');
@@ -50,6 +51,24 @@ export class DrawingView {
         }
         ++this.framesDrawn;
         this.describe(lesson.figureDescription());
+        if (frame.keptBehind()) {
+            this.keepBackgroundSoon(lesson);
+        }
+    }
+
+    // A frame with a new background drew it straight into the frame; the kept background that
+    // the figure frames after it need is drawn once this one is on the screen.
+    keepBackgroundSoon(lesson) {
+        if (this.keepPending) {
+            return;
+        }
+        this.keepPending = true;
+        setTimeout(() => {
+            this.keepPending = false;
+            if (this.frame && !lesson.isDeleted()) {
+                this.frame.keepBackground(lesson);
+            }
+        }, 0);
     }
 
     // The drawing's text for a screen reader: the figure in words, then how to work on it.
@@ -81,6 +100,7 @@ export class DrawingView {
 
     dispose() {
         this.frame.delete();
+        this.frame = null;
     }
 }
 
