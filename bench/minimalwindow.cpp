@@ -1,6 +1,6 @@
 // The yardstick of the start-up measurement: the smallest Qt Widgets program with a window of
 // the lesson window's size that paints one line. With VS_EXIT_AFTER_FIRST_FRAME set it ends
-// as soon as its first paint is on the screen, exactly as the program does (see
+// as soon as its first paint is on the screen, by the same code as the program (see
 // scripts/startup.sh).
 //
 //   minimalwindow [--text | --controls]
@@ -18,11 +18,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
+
+#include "shell/app/firstframeexit.h"
 
 namespace {
 
@@ -34,14 +33,7 @@ protected:
         if (m_withText) {
             painter.drawText(20, 40, QStringLiteral("Affine Bewegung: Verschiebung"));
         }
-        if (m_exitAfterPaint) {
-            m_exitAfterPaint = false;
-            QTimer::singleShot(0, [] {
-                QGuiApplication::sync();  // the window system has shown the paint
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
+        vs::exitOnceShownIfAsked();
     }
 
 public:
@@ -49,7 +41,6 @@ public:
 
 private:
     bool m_withText;
-    bool m_exitAfterPaint = qEnvironmentVariableIsSet("VS_EXIT_AFTER_FIRST_FRAME");
 };
 
 // The lesson window's controls at start, as plain Qt widgets in a column right of the drawing.

@@ -15,7 +15,12 @@ void setUpApplicationIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("verschiebung"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
     QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setWindowIcon(applicationIcon());
+}
+
+void setUpApplicationIcon() {
+    if (QApplication::windowIcon().isNull()) {
+        QApplication::setWindowIcon(applicationIcon());
+    }
 }
 
 }  // namespace vs

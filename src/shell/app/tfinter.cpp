@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <QtMath>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/controls/controlinventory.h"
 #include "shell/app/accessibility.h"
+#include "shell/app/applicationidentity.h"
 #include "shell/app/appstyle.h"
 #include "shell/app/desktopintegration.h"
+#include "shell/app/firstframeexit.h"
 #include "shell/app/intervaltimer.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/screenpacer.h"
@@ -49,22 +49,6 @@ BoxSize boxOf(QSize size) {
     return {size.width(), size.height()};
 }
 
-// For start-up measurements only (scripts/startup.sh): with VS_EXIT_AFTER_FIRST_FRAME set in
-// the environment, the program ends as soon as its first frame is on the screen, that is on
-// the next turn of the event loop after the first paint of the drawing, once the window
-// system has received the picture. Without the variable nothing happens.
-void exitAfterFirstFrameIfAsked() {
-    static bool asked = qEnvironmentVariableIsSet("VS_EXIT_AFTER_FIRST_FRAME");
-    if (asked) {
-        asked = false;
-        QTimer::singleShot(0, [] {
-            QGuiApplication::sync();
-            std::fflush(nullptr);
-            std::_Exit(0);
-        });
-    }
-}
-
 }  // namespace
 
 TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
@@ -76,11 +60,6 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
                 [this](int index, QWidget* widget) { controlBuilt(index, widget); }) {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Verschiebung"));
-    // The program gives the application this icon before the window exists; drawing it again
-    // in all its sizes would only cost start-up time.
-    if (QApplication::windowIcon().isNull()) {
-        setWindowIcon(applicationIcon());
-    }
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, qColour(clWhite));
@@ -265,12 +244,13 @@ void TFInter::paintBoxPaint() {
     if (!m_tablePrebuilt) {
         startupMark("first frame painted");
     }
-    exitAfterFirstFrameIfAsked();
+    exitOnceShownIfAsked();
     if (!m_tablePrebuilt) {
         // The table is one click away: once the first frame is on the screen its widgets are
-        // built, hidden, so that "Tabelle anzeigen" shows it at once.
+        // built, hidden, so that "Tabelle anzeigen" shows it at once. The icon follows too.
         m_tablePrebuilt = true;
         QTimer::singleShot(0, this, [this] {
+            setUpApplicationIcon();
             m_applying = true;
             m_widgets.prebuild("P18");
             m_applying = false;

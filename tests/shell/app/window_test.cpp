@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
 #include "support/lessoncontrols.h"
+#include "support/waituntil.h"
 
 namespace vs {
 namespace {
@@ -72,6 +74,17 @@ TEST_F(WindowTest, ShowsTheLessonAfterStart) {
     EXPECT_FALSE(window.engine().sceneForTests().ShowGrid);
     EXPECT_FALSE(window.engine().sceneForTests().Updating);
     EXPECT_EQ(window.engine().sceneForTests().StepWidth, 1);
+}
+
+// The icon is drawn and handed to the window system right after the first frame.
+TEST_F(WindowTest, WearsTheStarIconOnceShown) {
+    ASSERT_TRUE(test::waitUntil([this] { return !window.windowIcon().isNull(); }));
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    }
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_FALSE(window.windowHandle()->icon().isNull());
 }
 
 TEST_F(WindowTest, HasTheDesignedGeometry) {
