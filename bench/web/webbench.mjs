@@ -1,11 +1,12 @@
 // Measures the browser build: the size of the static folder, the time from navigation to the
-// first frame in headless Chromium against an empty page with one canvas, the animation's
+// first frame in headless Chromium against an empty page with one canvas (and, for reference,
+// against that page when it also starts the core module), the animation's
 // steps per second at a delay of 1 ms, and the time one animation frame takes to draw and show
 // at device pixel ratios 1 and 2. Prints the figures beside their targets; it checks
 // nothing and fails only when it cannot measure.
 //
 // usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]
-import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -49,6 +50,28 @@ context.fillRect(0, 0, 857, 672);
 requestAnimationFrame(() => performance.mark('first-frame'));
 </script></body></html>
 `;
+
+// The yardstick of what the toolchain costs by itself: the empty page that also starts the
+// core module (the loader's glue and the WebAssembly, compiled while it arrives, with the
+// binding's registration), as the lesson does before anything of the lesson runs, and only
+// then marks its first frame.
+const coreOnlyPage = emptyPage.replace(
+    "requestAnimationFrame(() => performance.mark('first-frame'));\n</script>",
+    `</script>
+<script type="module">
+const [{ default: createCoreModule }, compiled] = await Promise.all([
+    import('./verschiebung.js'),
+    WebAssembly.compileStreaming(fetch('verschiebung.wasm', { credentials: 'same-origin' })),
+]);
+await createCoreModule({
+    instantiateWasm(imports, receiveInstance) {
+        WebAssembly.instantiate(compiled, imports)
+            .then((instance) => receiveInstance(instance, compiled));
+        return {};
+    },
+});
+requestAnimationFrame(() => performance.mark('first-frame'));
+</script>`);
 
 // Milliseconds from the start of navigation to the page's 'first-frame' mark, a fresh page with
 // the browser's cache off each time, as on a pupil's first visit.
@@ -130,8 +153,14 @@ async function renderTimes(browser, url, ratio) {
 
 const emptyFolder = mkdtempSync(join(tmpdir(), 'vs-empty-'));
 writeFileSync(join(emptyFolder, 'index.html'), emptyPage);
+const coreFolder = mkdtempSync(join(tmpdir(), 'vs-core-'));
+writeFileSync(join(coreFolder, 'index.html'), coreOnlyPage);
+for (const file of ['verschiebung.js', 'verschiebung.wasm']) {
+    copyFileSync(join(site, file), join(coreFolder, file));
+}
 const lessonServer = await serveSite(site);
 const emptyServer = await serveSite(emptyFolder);
+const coreServer = await serveSite(coreFolder);
 const chromiumRun = await startBrowser();
 try {
     const bytes = folderBytes(site);
@@ -140,16 +169,22 @@ try {
 
     const lessonTimes = [];
     const emptyTimes = [];
+    const coreTimes = [];
     await firstFrame(chromiumRun.browser, lessonServer.url); // warm the browser itself up
     for (let run = 0; run < runs; ++run) {
         lessonTimes.push(await firstFrame(chromiumRun.browser, lessonServer.url));
         emptyTimes.push(await firstFrame(chromiumRun.browser, emptyServer.url));
+        coreTimes.push(await firstFrame(chromiumRun.browser, coreServer.url));
     }
     const lesson = median(lessonTimes);
     const empty = median(emptyTimes);
+    const core = median(coreTimes);
     console.log(`First frame after navigation, median of ${runs}: lesson ${lesson.toFixed(1)} ms, ` +
         `empty page with one canvas ${empty.toFixed(1)} ms, ratio ${(lesson / empty).toFixed(2)} ` +
         '(target at most 2)');
+    console.log('  for reference, the empty page that also starts the core module: ' +
+        `${core.toFixed(1)} ms, ${(core / empty).toFixed(2)} x the empty page; ` +
+        `the lesson ${(lesson / core).toFixed(2)} x it`);
 
     const rate = await stepsPerSecond(chromiumRun.browser, lessonServer.url, 5);
     console.log(rate === null
@@ -165,5 +200,7 @@ try {
     await chromiumRun.close();
     await lessonServer.stop();
     await emptyServer.stop();
+    await coreServer.stop();
     rmSync(emptyFolder, { recursive: true, force: true });
+    rmSync(coreFolder, { recursive: true, force: true });
 }
