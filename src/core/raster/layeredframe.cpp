@@ -24,15 +24,18 @@ void LayeredFrame::draw(const BackgroundKey& key, RasterCanvas& canvas, LayerPai
         m_shape = frame;
     }
     m_backgroundDrawn = false;
-    const bool figureOnly =
-        m_frameKey == key && keepable(frame, painter.bitmap(LayerTarget::KeptBackground));
+    // The kept bitmap is asked for only once the frame holds this background: a front end
+    // may make it when first asked.
+    const PixelBuffer kept =
+        m_frameKey == key ? painter.bitmap(LayerTarget::KeptBackground) : PixelBuffer{};
+    const bool figureOnly = m_frameKey == key && keepable(frame, kept);
     if (figureOnly) {
         if (m_keptKey != key) {
             painter.paintBackground(LayerTarget::KeptBackground);
             m_keptKey = key;
             m_backgroundDrawn = true;
         }
-        m_layers.beginFigure(canvas, frame, painter.bitmap(LayerTarget::KeptBackground));
+        m_layers.beginFigure(canvas, frame, kept);
     } else {
         painter.paintBackground(LayerTarget::Frame);
         m_frameKey = key;

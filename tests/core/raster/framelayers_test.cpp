@@ -14,9 +14,12 @@
 #include "core/raster/damagetiles.h"
 #include "core/raster/devicegrid.h"
 #include "core/raster/rastercanvas.h"
+#include "testbitmap.h"
 
 namespace vs {
 namespace {
+
+using test::TestBitmap;
 
 using Box = DamageTiles::Box;
 
@@ -128,28 +131,8 @@ private:
     PixelBuffer m_buffer;
 };
 
-class Bitmap {
-public:
-    Bitmap(int logicalWidth, int logicalHeight, double ratio) : m_ratio(ratio) {
-        const DeviceGrid grid(ratio);
-        m_width = static_cast<int>(grid.edge(logicalWidth));
-        m_height = static_cast<int>(grid.edge(logicalHeight));
-        m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0xFF123456U);
-    }
-    PixelBuffer buffer() {
-        return PixelBuffer{m_pixels.data(), m_width, m_width, m_height, m_ratio};
-    }
-    std::uint32_t at(int x, int y) const { return m_pixels[std::size_t(y) * m_width + x]; }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    friend bool operator==(const Bitmap&, const Bitmap&) = default;
-
-private:
-    double m_ratio;
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
-};
+// Pixels that no drawing has written yet.
+constexpr Colour Unwritten = 0x563412;
 
 // A background of stripes and dotted lines, so that a wrongly restored pixel shows.
 void drawBackground(Canvas& canvas, int width, int height) {
@@ -202,9 +185,9 @@ TEST_P(FrameLayersTest, FiguresOverTheKeptBackgroundAreThoseOverAWholeCopy) {
     const double ratio = GetParam();
     constexpr int Width = 230;
     constexpr int Height = 170;
-    Bitmap background(Width, Height, ratio);
-    Bitmap frame(Width, Height, ratio);
-    Bitmap whole(Width, Height, ratio);
+    TestBitmap background(Width, Height, ratio, Unwritten);
+    TestBitmap frame(Width, Height, ratio, Unwritten);
+    TestBitmap whole(Width, Height, ratio, Unwritten);
     InkGlyphs glyphs;
     RasterCanvas canvas;
     canvas.setGlyphPainter(&glyphs);
@@ -215,7 +198,7 @@ TEST_P(FrameLayersTest, FiguresOverTheKeptBackgroundAreThoseOverAWholeCopy) {
 
     FrameLayers layers;
     std::mt19937 random(7);
-    Bitmap last = frame;
+    TestBitmap last = frame;
     for (int step = 0; step < 150; ++step) {
         const std::mt19937 figure = random;
         layers.beginFigure(canvas, frame.buffer(), background.buffer());
@@ -252,14 +235,14 @@ TEST_P(FrameLayersTest, FiguresOverTheKeptBackgroundAreThoseOverAWholeCopy) {
 INSTANTIATE_TEST_SUITE_P(Ratios, FrameLayersTest, ::testing::Values(1.0, 1.25, 1.5, 2.0));
 
 TEST(FrameLayers, AfterANewBackgroundOrSizeTheWholeFrameIsCopiedAndChanged) {
-    Bitmap background(100, 70, 1.0);
-    Bitmap frame(100, 70, 1.0);
+    TestBitmap background(100, 70, 1.0, Unwritten);
+    TestBitmap frame(100, 70, 1.0, Unwritten);
     RasterCanvas canvas;
     canvas.begin(background.buffer());
     drawBackground(canvas, 100, 70);
     canvas.end();
     FrameLayers layers;
-    const auto drawDot = [&](Bitmap& target, Bitmap& under) {
+    const auto drawDot = [&](TestBitmap& target, TestBitmap& under) {
         layers.beginFigure(canvas, target.buffer(), under.buffer());
         canvas.begin(target.buffer());
         canvas.setPenColour(clRed);
@@ -276,11 +259,11 @@ TEST(FrameLayers, AfterANewBackgroundOrSizeTheWholeFrameIsCopiedAndChanged) {
     layers.backgroundRedrawn();
     EXPECT_EQ(drawDot(frame, background), all);
 
-    Bitmap larger(120, 70, 1.0);
-    Bitmap largerBackground(120, 70, 1.0);
+    TestBitmap larger(120, 70, 1.0, Unwritten);
+    TestBitmap largerBackground(120, 70, 1.0, Unwritten);
     EXPECT_EQ(drawDot(larger, largerBackground).front(), (Box{0, 0, 119, 31}));
 
-    Bitmap smaller(60, 70, 1.0);  // a background of another size is not copied
+    TestBitmap smaller(60, 70, 1.0, Unwritten);  // a background of another size is not copied
     const std::uint32_t before = smaller.at(40, 40);
     drawDot(smaller, larger);
     EXPECT_EQ(smaller.at(40, 40), before);

@@ -9,36 +9,17 @@
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <vector>
 
-#include "core/raster/devicegrid.h"
 #include "core/raster/rastercanvas.h"
+#include "testbitmap.h"
 
 namespace vs {
 namespace {
 
-class Bitmap {
-public:
-    Bitmap(int logicalWidth, int logicalHeight, double ratio) : m_ratio(ratio) {
-        const DeviceGrid grid(ratio);
-        m_width = static_cast<int>(grid.edge(logicalWidth));
-        m_height = static_cast<int>(grid.edge(logicalHeight));
-        m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0xFF123456U);
-    }
-    PixelBuffer buffer() {
-        return PixelBuffer{m_pixels.data(), m_width, m_width, m_height, m_ratio};
-    }
-    std::uint32_t at(int x, int y) const { return m_pixels[std::size_t(y) * m_width + x]; }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+using test::TestBitmap;
 
-private:
-    double m_ratio;
-    int m_width = 0;
-    int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
-};
+// Pixels that no drawing has written yet.
+constexpr Colour Unwritten = 0x563412;
 
 // A lesson in miniature: its background has stripes that depend on one switch, its figure a
 // polygon and a line at places drawn from a seed.
@@ -90,8 +71,8 @@ public:
 
     // A front end's new size: new bitmaps, whose pixels are garbage until drawn.
     void fitBitmaps() {
-        frame = Bitmap(m_lesson.width, m_lesson.height, m_ratio);
-        kept = Bitmap(m_lesson.width, m_lesson.height, m_ratio);
+        frame = TestBitmap(m_lesson.width, m_lesson.height, m_ratio, Unwritten);
+        kept = TestBitmap(m_lesson.width, m_lesson.height, m_ratio, Unwritten);
         keptKey.reset();
     }
 
@@ -113,8 +94,8 @@ public:
         m_canvas.end();
     }
 
-    Bitmap frame{1, 1, 1.0};
-    Bitmap kept{1, 1, 1.0};
+    TestBitmap frame{1, 1, 1.0, Unwritten};
+    TestBitmap kept{1, 1, 1.0, Unwritten};
     int backgroundsInFrame = 0;
     int backgroundsKept = 0;
     std::optional<BackgroundKey> keptKey;  // the background the kept bitmap holds
@@ -126,8 +107,8 @@ private:
 };
 
 // The frame as a whole: the background, then the figure, into a bitmap of its own.
-Bitmap wholeFrame(const MiniLesson& lesson, double ratio, bool withFigure = true) {
-    Bitmap whole(lesson.width, lesson.height, ratio);
+TestBitmap wholeFrame(const MiniLesson& lesson, double ratio, bool withFigure = true) {
+    TestBitmap whole(lesson.width, lesson.height, ratio, Unwritten);
     RasterCanvas canvas;
     canvas.begin(whole.buffer());
     lesson.drawBackground(canvas);
@@ -138,7 +119,8 @@ Bitmap wholeFrame(const MiniLesson& lesson, double ratio, bool withFigure = true
     return whole;
 }
 
-int changedOutsideTheTiles(const Bitmap& frame, const Bitmap& last, const DamageTiles& changed) {
+int changedOutsideTheTiles(const TestBitmap& frame, const TestBitmap& last,
+                           const DamageTiles& changed) {
     int outside = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
@@ -160,7 +142,7 @@ TEST_P(LayeredFrameTest, EveryFrameIsItsBackgroundWithTheFigureOverIt) {
     LayeredFrame frame;
     std::mt19937 random(11);
     std::discrete_distribution<int> steps({70, 12, 12, 6});
-    Bitmap last = painter.frame;
+    TestBitmap last = painter.frame;
     bool sizeChanged = true;
     for (int i = 0; i < 300; ++i) {
         const auto step = static_cast<Step>(steps(random));
@@ -227,7 +209,7 @@ TEST(LayeredFrame, WithoutAKeptBitmapEveryFrameDrawsItsBackground) {
     MiniLesson lesson;
     RasterCanvas canvas;
     Painter painter(lesson, canvas, 1.0);
-    painter.kept = Bitmap(10, 10, 1.0);  // of another size: cannot serve
+    painter.kept = TestBitmap(10, 10, 1.0, Unwritten);  // of another size: cannot serve
     LayeredFrame frame;
     for (int i = 0; i < 3; ++i) {
         lesson.figureSeed = static_cast<std::uint32_t>(i + 5);

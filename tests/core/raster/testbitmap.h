@@ -45,6 +45,8 @@ public:
     int height() const { return m_height; }
     std::uint32_t at(int x, int y) const { return word(x, y); }
     bool is(int x, int y, Colour colour) const { return at(x, y) == pixelWord(colour, m_layout); }
+    // Equal sizes, ratios and pixels, guard words included.
+    friend bool operator==(const TestBitmap&, const TestBitmap&) = default;
 
     int countOf(Colour colour) const {
         int count = 0;
