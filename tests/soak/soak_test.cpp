@@ -4,7 +4,7 @@
 // animation, the switches, the table's cells, a finite scale. Over the run the memory in use
 // must not grow.
 //
-//   VS_SOAK_EVENTS  number of events (default 10000)
+//   VS_SOAK_EVENTS  number of events (default 50000)
 //   VS_SOAK_SEED    seed of the sequence (default: a fresh one, printed; set it to repeat a run)
 #include <gtest/gtest.h>
 
@@ -38,17 +38,12 @@ std::uint64_t freshSeed() {
     return (static_cast<std::uint64_t>(device()) << 32U) | device();
 }
 
-// A drag out of the window makes Qt Test warn about every mouse event beyond the window's
-// edge; those warnings are dropped. Other messages are counted, each text printed once, and
-// summed up at the end, so that a run of thousands of events keeps a readable log. Any other
-// warning fails the run.
+// Messages are counted, each text printed once, and summed up at the end, so that a run of
+// thousands of events keeps a readable log. Any warning fails the run.
 QtMessageHandler previousHandler = nullptr;
 std::map<QString, long> messageCounts;
 std::map<QString, long> warningCounts;
 void countMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("Mouse event at"))) {
-        return;
-    }
     if (type == QtWarningMsg || type == QtCriticalMsg) {
         ++warningCounts[message];
     }
@@ -115,7 +110,7 @@ std::string describe(const std::vector<std::string>& mismatches) {
 }
 
 TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
-    const std::uint64_t events = environmentNumber("VS_SOAK_EVENTS", 10000);
+    const std::uint64_t events = environmentNumber("VS_SOAK_EVENTS", 50000);
     const std::uint64_t seed = environmentNumber("VS_SOAK_SEED", freshSeed());
     std::printf("soak: %llu events, seed %llu (VS_SOAK_SEED=%llu repeats this run)\n",
                 static_cast<unsigned long long>(events), static_cast<unsigned long long>(seed),

@@ -12,6 +12,7 @@
 #include "soaktext.h"
 #include "support/lessoncontrols.h"
 #include "support/waituntil.h"
+#include "support/windowmouse.h"
 #include "windowchecks.h"
 
 namespace vs::soak {
@@ -192,7 +193,7 @@ bool SoakDriver::clickAt(QWidget* widget, QPoint local, Qt::MouseButton button) 
         note("  out of reach");
         return false;
     }
-    QTest::mouseClick(m_window.windowHandle(), button, {}, position);
+    test::windowmouse::click(m_window.windowHandle(), button, position);
     return true;
 }
 

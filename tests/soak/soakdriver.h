@@ -46,6 +46,12 @@ public:
     std::string recentEvents() const;
 
     const StoreModel& model() const { return m_model; }
+    // What the window's paper has of the events, sent one at a time, the model following, as the
+    // random sequence sends them; for short scripted sequences.
+    void pressOnPaper(Qt::MouseButton button, QPoint onPaper);
+    void releaseOnPaper(Qt::MouseButton button, QPoint onPaper);
+    void moveOnPaper(QPoint onPaper);
+
     // What the run did: the events by kind and what they did to the store.
     std::string report() const;
 
@@ -58,9 +64,6 @@ private:
 
     void paperEvent();
     void heldEvent();
-    void pressOnPaper(Qt::MouseButton button, QPoint onPaper);
-    void releaseOnPaper(Qt::MouseButton button, QPoint onPaper);
-    void moveOnPaper(QPoint onPaper);
     void reachOnPaper(QPoint onPaper);
     QPoint paperTarget();
     QPoint anywhere();

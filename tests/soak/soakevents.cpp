@@ -18,9 +18,12 @@
 #include "shell/widgets/trackbar.h"
 #include "soakdriver.h"
 #include "soaktext.h"
+#include "support/windowmouse.h"
 
 namespace vs::soak {
 namespace {
+
+namespace windowmouse = test::windowmouse;
 
 std::string at(QPoint p) {
     return joined("(", std::to_string(p.x()), ", ", std::to_string(p.y()), ")");
@@ -89,8 +92,8 @@ void SoakDriver::reachOnPaper(QPoint onPaper) {
 
 void SoakDriver::pressOnPaper(Qt::MouseButton button, QPoint onPaper) {
     note("press " + buttonName(button), "at " + at(onPaper));
-    QTest::mousePress(m_window.windowHandle(), button, {},
-                      inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
+    windowmouse::press(m_window.windowHandle(), button,
+                       inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
     m_held |= button;
     m_model.press(modelButton(button), onPaper.x(), onPaper.y());
@@ -98,8 +101,8 @@ void SoakDriver::pressOnPaper(Qt::MouseButton button, QPoint onPaper) {
 
 void SoakDriver::releaseOnPaper(Qt::MouseButton button, QPoint onPaper) {
     note("release " + buttonName(button), "at " + at(onPaper));
-    QTest::mouseRelease(m_window.windowHandle(), button, {},
-                        inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
+    windowmouse::release(m_window.windowHandle(), button,
+                         inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
     m_held &= ~Qt::MouseButtons(button);
     m_model.release();
@@ -108,8 +111,8 @@ void SoakDriver::releaseOnPaper(Qt::MouseButton button, QPoint onPaper) {
 // The window system reports no move that leaves the mouse where it is.
 void SoakDriver::moveOnPaper(QPoint onPaper) {
     note(m_held == Qt::NoButton ? "move" : "move with a button held", "to " + at(onPaper));
-    QTest::mouseMove(m_window.windowHandle(),
-                     inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
+    windowmouse::move(m_window.windowHandle(),
+                      inWindow(m_window.control<PaintBox>("PaintBox1"), onPaper));
     reachOnPaper(onPaper);
 }
 
@@ -129,8 +132,8 @@ void SoakDriver::paperEvent() {
         releaseOnPaper(button, target);
     } else if (kind < 85) {
         note("double click", "at " + at(target));
-        QTest::mouseDClick(m_window.windowHandle(), Qt::LeftButton, {},
-                           inWindow(m_window.control<PaintBox>("PaintBox1"), target));
+        windowmouse::doubleClick(m_window.windowHandle(), Qt::LeftButton,
+                                 inWindow(m_window.control<PaintBox>("PaintBox1"), target));
         reachOnPaper(target);
         for (int i = 0; i < 2; ++i) {
             m_model.press(StoreModel::Button::Left, target.x(), target.y());
@@ -204,9 +207,9 @@ void SoakDriver::sliderEvent() {
     } else if (kind == 1) {
         const QPoint to(pick(-200, bar->width() + 200), pick(-50, bar->height() + 50));
         note("drag " + name, "from " + at(from) + " to " + at(to));
-        QTest::mousePress(m_window.windowHandle(), Qt::LeftButton, {}, inWindow(bar, from));
-        QTest::mouseMove(m_window.windowHandle(), inWindow(bar, to));
-        QTest::mouseRelease(m_window.windowHandle(), Qt::LeftButton, {}, inWindow(bar, to));
+        windowmouse::press(m_window.windowHandle(), Qt::LeftButton, inWindow(bar, from));
+        windowmouse::move(m_window.windowHandle(), inWindow(bar, to));
+        windowmouse::release(m_window.windowHandle(), Qt::LeftButton, inWindow(bar, to));
     } else {
         static constexpr std::array keys{Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
                                          Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,

@@ -19,6 +19,7 @@
 #include "shell/widgets/panel.h"
 
 #include "support/waituntil.h"
+#include "support/windowmouse.h"
 
 namespace vs::test {
 
@@ -86,18 +87,18 @@ protected:
         return window.control<PaintBox>("PaintBox1")->mapTo(&window, onPaper);
     }
     void press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(window.windowHandle(), button, {}, inWindow(p));
+        windowmouse::press(window.windowHandle(), button, inWindow(p));
     }
     void release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseRelease(window.windowHandle(), button, {}, inWindow(p));
+        windowmouse::release(window.windowHandle(), button, inWindow(p));
     }
     void click(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(window.windowHandle(), button, {}, inWindow(p));
+        windowmouse::click(window.windowHandle(), button, inWindow(p));
     }
     void doubleClick(QPoint p) {
-        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(p));
+        windowmouse::doubleClick(window.windowHandle(), Qt::LeftButton, inWindow(p));
     }
-    void moveTo(QPoint p) { QTest::mouseMove(window.windowHandle(), inWindow(p)); }
+    void moveTo(QPoint p) { windowmouse::move(window.windowHandle(), inWindow(p)); }
 
     // Whether `step` draws a new frame. The axes are switched behind the window's back first;
     // only a frame drawn afterwards can show the change. A paint event of the paint box that

@@ -13,6 +13,7 @@
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
 #include "support/lessoncontrols.h"
+#include "support/windowmouse.h"
 
 namespace vs::test {
 
@@ -33,15 +34,16 @@ protected:
     Scene& scene() { return window.engine().sceneForTests(); }
     StringGrid& grid() { return *test::tablePart<StringGrid>(window, "SG1"); }
 
-    // A left click on the paper where the stored point (x, y) is drawn.
-    void addPoint(int x, int y) {
-        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x + window.engine().geometry().XShift, y));
+    // A click on the paper where the stored point (x, y) is drawn.
+    void clickPaper(Qt::MouseButton button, int x, int y) {
+        const QPoint onPaper(x + window.engine().geometry().XShift, y);
+        windowmouse::click(window.windowHandle(), button,
+                           window.control<PaintBox>("PaintBox1")->mapTo(&window, onPaper));
     }
+    void addPoint(int x, int y) { clickPaper(Qt::LeftButton, x, y); }
     void deletePoint(int k) {
         const PixelPoint p = scene().Points[static_cast<std::size_t>(k)];
-        QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::RightButton, Qt::NoModifier,
-                          QPoint(p.x + window.engine().geometry().XShift, p.y));
+        clickPaper(Qt::RightButton, p.x, p.y);
     }
     // Points 1..count in a row below the x axis, one unit apart: (origin + 50k, origin + 25).
     void addPointsInARow(int count) {
