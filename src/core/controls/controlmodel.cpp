@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "core/controls/controlinventory.h"
 
@@ -48,16 +50,31 @@ int ControlModel::indexOf(std::string_view name) const {
     return None;
 }
 
+bool ControlModel::isPlace(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < m_designs.size();
+}
+
+// A place or name that no control has is a fault of the caller, never a control to guess.
 const ControlDesign& ControlModel::design(int index) const {
+    if (!isPlace(index)) {
+        throw std::out_of_range("no control at place " + std::to_string(index));
+    }
     return m_designs[static_cast<std::size_t>(index)];
 }
 
 const ControlState& ControlModel::state(int index) const {
+    if (!isPlace(index)) {
+        throw std::out_of_range("no control at place " + std::to_string(index));
+    }
     return m_states[static_cast<std::size_t>(index)];
 }
 
 const ControlState& ControlModel::state(std::string_view name) const {
-    return state(indexOf(name));
+    const int index = indexOf(name);
+    if (index == None) {
+        throw std::out_of_range("no control named \"" + std::string(name) + "\"");
+    }
+    return m_states[static_cast<std::size_t>(index)];
 }
 
 bool ControlModel::isShowing(std::string_view name) const {
@@ -65,6 +82,9 @@ bool ControlModel::isShowing(std::string_view name) const {
 }
 
 bool ControlModel::isShowing(int index) const {
+    if (!isPlace(index)) {
+        return false;
+    }
     // Parents come before their children, and nesting is shallow.
     while (index != None) {
         if (!state(index).visible) {

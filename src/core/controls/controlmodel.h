@@ -28,11 +28,13 @@ public:
     std::size_t size() const { return m_designs.size(); }
     // The place of a control in the inventory, None for an unknown or empty name.
     int indexOf(std::string_view name) const;
+    bool isPlace(int index) const;
+    // A place or a name that no control has throws std::out_of_range.
     const ControlDesign& design(int index) const;
     const ControlState& state(int index) const;
-    const ControlState& state(std::string_view name) const;  // of a known control
+    const ControlState& state(std::string_view name) const;
 
-    // Visible, and so are all its parents.
+    // Visible, and so are all its parents; false for a control that does not exist.
     bool isShowing(std::string_view name) const;
     bool isShowing(int index) const;
 

@@ -1,5 +1,7 @@
 // The lesson's handlers: the pupil's actions on the paper, the sliders, the switches, the
 // animation and the coordinate table.
+#include <array>
+#include <span>
 #include <string>
 
 #include "core/controls/sliderrows.h"
@@ -9,6 +11,26 @@
 #include "core/table/tablereadback.h"
 
 namespace vs {
+namespace {
+
+// The handler a control's event runs, found by the control's name, as the script's
+// directives are.
+using Handler = void (LessonEngine::*)();
+struct NamedHandler {
+    std::string_view control;
+    Handler run;
+};
+
+Handler handlerOf(std::span<const NamedHandler> table, std::string_view control) {
+    for (const NamedHandler& entry : table) {
+        if (entry.control == control) {
+            return entry.run;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 // --- the paper ---
 
@@ -57,10 +79,12 @@ void LessonEngine::spinButtonClicked(std::string_view spinButton, SpinHalf half)
 }
 
 void LessonEngine::sliderChanged(std::string_view trackBar) {
-    if (trackBar == "TB1") {
-        TB1C();
-    } else if (trackBar == "TB2") {
-        TB2C();
+    static constexpr std::array<NamedHandler, 2> Sliders{{
+        {"TB1", &LessonEngine::TB1C},
+        {"TB2", &LessonEngine::TB2C},
+    }};
+    if (const Handler handler = handlerOf(Sliders, trackBar)) {
+        (this->*handler)();
     } else {
         showPlainValue(trackBar);
     }
@@ -103,18 +127,16 @@ void LessonEngine::showPlainValue(std::string_view trackBar) {
 // --- buttons, switches and lists ---
 
 void LessonEngine::buttonClicked(std::string_view button) {
-    if (button == "S10") {
-        S4C();
-    } else if (button == "S16") {
-        miC();
-    } else if (button == "S14") {
-        ksclick();
-    } else if (button == "D2") {
-        S2C();
-    } else if (button == "D3") {
-        D3Click();
-    } else if (button == "D1") {
-        Darstellung();  // B1C
+    static constexpr std::array<NamedHandler, 6> Buttons{{
+        {"S10", &LessonEngine::S4C},
+        {"S16", &LessonEngine::miC},
+        {"S14", &LessonEngine::ksclick},
+        {"D2", &LessonEngine::S2C},
+        {"D3", &LessonEngine::D3Click},
+        {"D1", &LessonEngine::Darstellung},  // B1C
+    }};
+    if (const Handler handler = handlerOf(Buttons, button)) {
+        (this->*handler)();
     }
 }
 
@@ -145,10 +167,17 @@ void LessonEngine::checkBoxClicked(std::string_view control, bool checked) {
 
 // The click handlers of check boxes and radio buttons, run when their state changed.
 void LessonEngine::checkedChanged(std::string_view control) {
-    if (control == "CB7") {
-        CB7Click();
-    } else if (control.starts_with("CB")) {
-        Darstellung();  // CB1Click; CB2 to CB6 redraw
+    static constexpr std::array<NamedHandler, 7> CheckBoxes{{
+        {"CB1", &LessonEngine::Darstellung},  // CB1Click; CB2 to CB6 redraw
+        {"CB2", &LessonEngine::Darstellung},
+        {"CB3", &LessonEngine::Darstellung},
+        {"CB4", &LessonEngine::Darstellung},
+        {"CB5", &LessonEngine::Darstellung},
+        {"CB6", &LessonEngine::Darstellung},
+        {"CB7", &LessonEngine::CB7Click},
+    }};
+    if (const Handler handler = handlerOf(CheckBoxes, control)) {
+        (this->*handler)();
     } else if (m_controls.state(control).checked) {
         Darstellung();  // r1Click, for the radio button selected
     }
@@ -162,8 +191,13 @@ void LessonEngine::CB7Click() {
 }
 
 void LessonEngine::editChanged(std::string_view edit, std::string_view text) {
-    if (m_controls.setCaption(edit, text) && (edit == "E1" || edit == "E2")) {
-        Darstellung();  // E1Change
+    static constexpr std::array<NamedHandler, 2> Edits{{
+        {"E1", &LessonEngine::Darstellung},  // E1Change
+        {"E2", &LessonEngine::Darstellung},
+    }};
+    const Handler handler = handlerOf(Edits, edit);
+    if (m_controls.setCaption(edit, text) && handler != nullptr) {
+        (this->*handler)();
     }
 }
 
@@ -204,13 +238,13 @@ void LessonEngine::Timer1Timer() {
 }
 
 void LessonEngine::spinEditChanged(std::string_view spinEdit, int value) {
-    if (!m_controls.setPosition(spinEdit, value)) {
-        return;
-    }
-    if (spinEdit == "Rx1") {
-        Rx1C();
-    } else if (spinEdit == "rx2") {
-        Rx2C();
+    static constexpr std::array<NamedHandler, 2> SpinEdits{{
+        {"Rx1", &LessonEngine::Rx1C},
+        {"rx2", &LessonEngine::Rx2C},
+    }};
+    const Handler handler = handlerOf(SpinEdits, spinEdit);
+    if (m_controls.setPosition(spinEdit, value) && handler != nullptr) {
+        (this->*handler)();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ TEST(ControlModelTest, UnknownNamesAreIgnored) {
     EXPECT_FALSE(model.setPosition("TB99", 3));
     model.appendItem("Nonsense", "x");
     EXPECT_TRUE(model.changed().empty());
+}
+
+// Reading a control that does not exist is the caller's fault: a clear error, never a read
+// beside the table.
+TEST(ControlModelTest, ReadingAControlThatDoesNotExistThrows) {
+    const ControlModel model;
+    const int past = static_cast<int>(model.size());
+    EXPECT_THROW((void)model.state("Nonsense"), std::out_of_range);
+    EXPECT_THROW((void)model.state(""), std::out_of_range);
+    for (const int place : {ControlModel::None, past, past + 1000}) {
+        EXPECT_THROW((void)model.state(place), std::out_of_range) << place;
+        EXPECT_THROW((void)model.design(place), std::out_of_range) << place;
+        EXPECT_FALSE(model.isShowing(place)) << place;
+    }
+    EXPECT_FALSE(model.isShowing("Nonsense"));
+    EXPECT_EQ(model.state(past - 1).visible, model.design(past - 1).visible);
 }
 
 // The rules of a track bar's range, as the lesson's slider directive relies on them.

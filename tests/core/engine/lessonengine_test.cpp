@@ -137,6 +137,60 @@ TEST_F(EngineTest, CheckBoxesRunTheirHandlersOnlyOnARealChange) {
     EXPECT_EQ(engine.geometry().OriginPx, 336) << "the scene is not reset";
 }
 
+// Which of the pupil's actions on a control run a handler that draws, found by the control's
+// name; a name no control has does nothing and is no error.
+struct ControlEventCase {
+    const char* name;
+    void (*act)(LessonEngine&);
+    bool draws;
+};
+
+class ControlEventTest : public ::testing::TestWithParam<ControlEventCase> {};
+
+TEST_P(ControlEventTest, RunsTheHandlerOfItsControl) {
+    LessonEngine engine;
+    engine.FormCreate(Designed);
+    engine.FormShow();
+    engine.clearChanges();
+    GetParam().act(engine);
+    EXPECT_EQ(engine.changes().frame, GetParam().draws);
+    EXPECT_EQ(engine.errorMessage(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ControlEventTest,
+    ::testing::Values(
+        ControlEventCase{"GridButton", [](LessonEngine& e) { e.buttonClicked("S10"); }, true},
+        ControlEventCase{"PaperButton", [](LessonEngine& e) { e.buttonClicked("S16"); }, true},
+        ControlEventCase{"AxesButton", [](LessonEngine& e) { e.buttonClicked("S14"); }, true},
+        ControlEventCase{"DrawButton", [](LessonEngine& e) { e.buttonClicked("D1"); }, true},
+        ControlEventCase{"Simulation", [](LessonEngine& e) { e.buttonClicked("D2"); }, false},
+        ControlEventCase{"UnknownButton", [](LessonEngine& e) { e.buttonClicked("D99"); }, false},
+        ControlEventCase{"CheckBoxOfTheImage",
+                         [](LessonEngine& e) { e.checkBoxClicked("CB1", true); }, true},
+        ControlEventCase{"CheckBoxOfAnotherLesson",
+                         [](LessonEngine& e) { e.checkBoxClicked("CB5", true); }, true},
+        ControlEventCase{"TableSwitch", [](LessonEngine& e) { e.checkBoxClicked("CB7", true); },
+                         true},
+        ControlEventCase{"RadioButtonSelected",
+                         [](LessonEngine& e) { e.checkBoxClicked("R3", true); }, true},
+        ControlEventCase{"UnknownCheckBox",
+                         [](LessonEngine& e) { e.checkBoxClicked("CB99", true); }, false},
+        ControlEventCase{"EditOfTheFigure", [](LessonEngine& e) { e.editChanged("E1", "3"); },
+                         true},
+        ControlEventCase{"UnknownEdit", [](LessonEngine& e) { e.editChanged("E9", "3"); }, false},
+        ControlEventCase{"DelayWhileStopped",
+                         [](LessonEngine& e) { e.spinEditChanged("Rx1", 20); }, false},
+        ControlEventCase{"UnknownSpinEdit",
+                         [](LessonEngine& e) { e.spinEditChanged("Rx9", 2); }, false},
+        ControlEventCase{"HorizontalSlider",
+                         [](LessonEngine& e) { e.trackBarScrolled("TB1", 50); }, true},
+        ControlEventCase{"SliderOfAnotherLesson",
+                         [](LessonEngine& e) { e.trackBarScrolled("TB3", 5); }, false},
+        ControlEventCase{"UnknownSlider",
+                         [](LessonEngine& e) { e.trackBarScrolled("TB99", 5); }, false}),
+    [](const ::testing::TestParamInfo<ControlEventCase>& info) { return info.param.name; });
+
 TEST_F(EngineTest, SpinButtonsStepTheirTrackBarsWithinTheRange) {
     engine.spinButtonClicked("s15", SpinHalf::Bottom);
     EXPECT_EQ(engine.scene().VShift, -1);
