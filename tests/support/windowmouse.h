@@ -39,27 +39,27 @@ inline void send(Action action, QWindow* window, Qt::MouseButton button, QPoint 
         deliver(QEvent::MouseButtonRelease, button);
     };
     switch (action) {
-    case Action::Press:
-        pressOnce();
-        break;
-    case Action::DoubleClick:
-        pressOnce();
-        releaseOnce();
-        pressOnce();
-        releaseOnce();
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-        break;
-    case Action::Click:
-        pressOnce();
-        [[fallthrough]];
-    case Action::Release:
-        releaseOnce();
-        // As Qt Test does: the next press is never taken for a double click.
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-        break;
-    case Action::Move:
-        deliver(QEvent::MouseMove, Qt::NoButton);
-        break;
+        case Action::Press:
+            pressOnce();
+            break;
+        case Action::DoubleClick:
+            pressOnce();
+            releaseOnce();
+            pressOnce();
+            releaseOnce();
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        case Action::Click:
+            pressOnce();
+            [[fallthrough]];
+        case Action::Release:
+            releaseOnce();
+            // As Qt Test does: the next press is never taken for a double click.
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            break;
+        case Action::Move:
+            deliver(QEvent::MouseMove, Qt::NoButton);
+            break;
     }
     QCoreApplication::processEvents();
 }
