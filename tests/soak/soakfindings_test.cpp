@@ -6,6 +6,7 @@
 
 #include "core/table/tableplaces.h"
 #include "shell/interaction/tablewindow.h"
+#include "support/waituntil.h"
 
 namespace vs::test {
 namespace {
@@ -26,12 +27,7 @@ TEST_F(SoakFindings, ADroppedExtraRowUnderTheEditorReadsNothingBack) {
 
     const QSize before = window.control<Panel>("P12")->size();
     window.setWindowState(Qt::WindowMaximized);
-    QElapsedTimer clock;
-    clock.start();
-    while (window.control<Panel>("P12")->size() == before && clock.elapsed() < 5000) {
-        QTest::qWait(5);
-    }
-    ASSERT_NE(window.control<Panel>("P12")->size(), before);
+    ASSERT_TRUE(waitUntil([&] { return window.control<Panel>("P12")->size() != before; }));
     QCoreApplication::processEvents();
 
     EXPECT_EQ(clicks.count(), 0);

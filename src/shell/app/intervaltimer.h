@@ -13,6 +13,9 @@ public:
     explicit IntervalTimer(QObject* parent = nullptr);
     int Interval() const { return m_interval; }
     void setInterval(int milliseconds);
+    // Whether a tick is due, and in how many milliseconds (-1 when none is).
+    bool isActive() const { return m_timer.isActive(); }
+    int remainingTime() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     void timeout();

@@ -1,15 +1,31 @@
 #include "shell/app/screenpacer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vs {
 
-ScreenPacer::ScreenPacer(QWidget* window) : QObject(window), m_window(window) {
+namespace {
+
+qint64 steadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    return started.elapsed();
+}
+
+}  // namespace
+
+ScreenPacer::ScreenPacer(QWidget* window, Clock clock)
+    : QObject(window), m_window(window), m_clock(clock ? std::move(clock) : Clock(steadyMs)) {
     m_deferred.setSingleShot(true);
     m_deferred.setTimerType(Qt::PreciseTimer);
     connect(&m_deferred, &QTimer::timeout, this, &ScreenPacer::release);
@@ -26,9 +42,11 @@ bool ScreenPacer::eventFilter(QObject* watched, QEvent* event) {
     const int interval = refreshIntervalMs();
     // Read once: a second reading may already lie past the refresh, and a timer asked for a
     // negative wait never fires, which would keep this request from the screen.
-    const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : interval;
+    const qint64 now = m_clock();
+    const qint64 since = m_shownOnce ? now - m_shownAt : interval;
     if (since >= interval) {
-        m_sinceShown.start();
+        m_shownAt = now;
+        m_shownOnce = true;
         return false;
     }
     m_deferred.start(static_cast<int>(interval - since));
@@ -37,7 +55,8 @@ bool ScreenPacer::eventFilter(QObject* watched, QEvent* event) {
 
 // Qt posts no new request while one is outstanding, so the held-back one is made here.
 void ScreenPacer::release() {
-    m_sinceShown.start();
+    m_shownAt = m_clock();
+    m_shownOnce = true;
     m_releasing = true;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window, &request);

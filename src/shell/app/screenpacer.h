@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class QWidget;
 
@@ -17,7 +17,13 @@ namespace vs {
 class ScreenPacer final : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenPacer(QWidget* window);
+    // Milliseconds of a monotonic clock; a steady clock unless a test gives its own.
+    using Clock = std::function<qint64()>;
+
+    explicit ScreenPacer(QWidget* window, Clock clock = {});
+
+    // A repaint is being held back until the refresh has passed.
+    bool isHolding() const { return m_deferred.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,8 +33,10 @@ private:
     int refreshIntervalMs() const;
 
     QWidget* m_window;
+    Clock m_clock;
     QTimer m_deferred;
-    QElapsedTimer m_sinceShown;
+    qint64 m_shownAt = 0;
+    bool m_shownOnce = false;
     bool m_releasing = false;
 };
 

@@ -10,6 +10,7 @@
 #include "shell/app/intervaltimer.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
+#include "support/windowshown.h"
 
 namespace vs::test {
 namespace {
@@ -45,7 +46,7 @@ protected:
             return window.size() == QSize(DesignedClientWidth, DesignedClientHeight) &&
                    window.control<Panel>("P12")->size() == QSize(857, 672);
         }));
-        QTest::qWait(20);
+        ASSERT_TRUE(test::waitUntilShown(window));
     }
     bool isStopped() {
         return !scene().Running && window.Timer1()->Interval() == 0 &&
@@ -65,7 +66,8 @@ TEST_F(Animation, TheButtonStartsAndStopsTheTimerAndSwitchesItsCaption) {
     EXPECT_TRUE(isStopped());
     const int stoppedAt = window.control<TrackBar>("TB1")->Position();
     EXPECT_EQ(scene().HShift, stoppedAt);
-    QTest::qWait(50);
+    EXPECT_FALSE(window.Timer1()->isActive()) << "no tick is due";
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), stoppedAt);
 }
 
@@ -180,7 +182,8 @@ TEST_F(Animation, AResizeStopsTheAnimationAndClearsThePoints) {
     EXPECT_TRUE(isStopped());
     EXPECT_EQ(scene().PointCount, 0);
     const int stoppedAt = window.control<TrackBar>("TB1")->Position();
-    QTest::qWait(50);
+    EXPECT_FALSE(window.Timer1()->isActive()) << "no tick is due";
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), stoppedAt);
     EXPECT_EQ(scene().HShift, stoppedAt);
     restore();

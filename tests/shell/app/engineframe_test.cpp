@@ -16,6 +16,7 @@
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
 #include "support/lessoncontrols.h"
+#include "support/windowshown.h"
 
 namespace vs::test {
 namespace {
@@ -52,8 +53,8 @@ protected:
     // The window's frame is the engine's, and the screen shows all of it: the parts of a
     // frame that the window repaints are all the parts that changed.
     void expectSameFrame(const char* step) {
-        QCoreApplication::processEvents();
-        QTest::qWait(40);  // the window brings changes to the screen once a refresh has passed
+        // The window brings changes to the screen once a refresh has passed.
+        ASSERT_TRUE(test::waitUntilShown(window)) << step;
         const QImage mine = twinFrame();
         ASSERT_EQ(window.frameBitmap().size(), mine.size()) << step;
         EXPECT_TRUE(window.frameBitmap() == mine) << "the frames differ after: " << step;
@@ -146,7 +147,7 @@ TEST_F(EngineFrameTest, AWholeLessonThroughTheWindowDrawsTheEnginesFrames) {
 
     window.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(waitUntil([this] { return window.control("P12")->size() != QSize(857, 672); }));
-    QTest::qWait(20);
+    ASSERT_TRUE(test::waitUntilShown(window));
     const QSize panel = window.control("P12")->size();
     twin.resizePanel({panel.width(), panel.height()});
     expectSameFrame("a maximize");

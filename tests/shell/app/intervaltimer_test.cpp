@@ -4,65 +4,59 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace vs {
 namespace {
 
+constexpr int Period = 400;
+
+// Waits until the running period has less than `left` milliseconds to go.
+bool waitUntilLeft(const IntervalTimer& timer, int left) {
+    return QTest::qWaitFor([&] { return timer.remainingTime() < left; }, 5000);
+}
+
 TEST(IntervalTimerTest, IntervalZeroStopsTheTicks) {
     IntervalTimer timer;
     QSignalSpy ticks(&timer, &IntervalTimer::timeout);
     EXPECT_EQ(timer.Interval(), 0);
-    QTest::qWait(30);
-    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_FALSE(timer.isActive());
 
     timer.setInterval(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 5000));
     timer.setInterval(0);
+    EXPECT_FALSE(timer.isActive());
     const qsizetype stoppedAt = ticks.count();
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
     EXPECT_EQ(ticks.count(), stoppedAt);
 }
 
 TEST(IntervalTimerTest, ANegativeIntervalIsZero) {
     IntervalTimer timer;
-    QSignalSpy ticks(&timer, &IntervalTimer::timeout);
     timer.setInterval(5);
     timer.setInterval(-7);
     EXPECT_EQ(timer.Interval(), 0);
-    QTest::qWait(30);
-    EXPECT_EQ(ticks.count(), 0);
+    EXPECT_FALSE(timer.isActive());
 }
 
-// The periods are long so that a loaded machine can only make ticks late, never early: each
-// check below fails only if the period was (or was not) restarted.
+// The period's time left tells whether it was restarted: a loaded machine can only make the
+// wait longer, never the period shorter.
 TEST(IntervalTimerTest, TheSameIntervalAgainKeepsThePeriodRunning) {
     IntervalTimer timer;
-    QSignalSpy ticks(&timer, &IntervalTimer::timeout);
-    QElapsedTimer clock;
-    clock.start();
-    timer.setInterval(400);
-    QTest::qWait(300);
-    ASSERT_EQ(ticks.count(), 0);
-    const qint64 again = clock.elapsed();
-    timer.setInterval(400);
-    // Kept, the tick is due at 400 ms; restarted, it would be due 400 ms after `again`.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() > 0; }, 5000));
-    EXPECT_LT(clock.elapsed(), again + 400);
+    timer.setInterval(Period);
+    ASSERT_TRUE(waitUntilLeft(timer, Period - 100));
+    timer.setInterval(Period);
+    EXPECT_LT(timer.remainingTime(), Period - 100);
 }
 
 TEST(IntervalTimerTest, ANewIntervalRestartsThePeriod) {
     IntervalTimer timer;
     QSignalSpy ticks(&timer, &IntervalTimer::timeout);
-    timer.setInterval(400);
-    QTest::qWait(300);
-    ASSERT_EQ(ticks.count(), 0);
-    timer.setInterval(401);
-    // Not restarted, the tick would come about 100 ms from here.
-    QTest::qWait(250);
-    EXPECT_EQ(ticks.count(), 0);
+    timer.setInterval(Period);
+    ASSERT_TRUE(waitUntilLeft(timer, Period - 100));
+    timer.setInterval(Period + 1);
+    EXPECT_GT(timer.remainingTime(), Period - 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() > 0; }, 5000));
 }
 

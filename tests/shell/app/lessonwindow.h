@@ -20,6 +20,7 @@
 
 #include "support/waituntil.h"
 #include "support/windowmouse.h"
+#include "support/windowshown.h"
 
 namespace vs::test {
 
@@ -73,7 +74,7 @@ protected:
         // Active from the start: an activation by the first click would repaint the window.
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::qWait(10);
+        ASSERT_TRUE(test::waitUntilShown(window));
         ASSERT_EQ(window.control<PaintBox>("PaintBox1")->size(), QSize(857, 672));
         ASSERT_EQ(window.engine().geometry().XShift, 50);
     }

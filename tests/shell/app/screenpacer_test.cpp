@@ -1,11 +1,11 @@
 // Changes reach the screen at most once per screen refresh, and the newest state always does.
+// The pacer reads a clock of the test's, so that a refresh passes when the test says so.
+#include "shell/app/screenpacer.h"
+
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
-
-#include "shell/app/screenpacer.h"
 
 namespace vs {
 namespace {
@@ -29,55 +29,62 @@ protected:
     }
 };
 
+// Longer than the longest refresh the pacer assumes (50 Hz).
+constexpr qint64 PastARefresh = 21;
+
 class ScreenPacerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.resize(200, 100);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);  // past the first paints and past one refresh
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.paints > 0 && !pacer.isHolding(); }));
+        now += PastARefresh;
         paintsBefore = window.paints;
     }
 
+    // Brings the posted requests to the window, as the event loop does between two events.
+    static void turnTheLoop() { QCoreApplication::sendPostedEvents(); }
+
+    qint64 now = 1000;
     CountingWindow window;
-    ScreenPacer pacer{&window};
+    ScreenPacer pacer{&window, [this] { return now; }};
     int paintsBefore = 0;
 };
 
 TEST_F(ScreenPacerTest, AChangeAfterAQuietSpellIsShownAtOnce) {
     window.change();
-    QCoreApplication::sendPostedEvents();
+    turnTheLoop();
     EXPECT_EQ(window.paints, paintsBefore + 1);
     EXPECT_EQ(window.shownState, window.state);
+    EXPECT_FALSE(pacer.isHolding());
 }
 
-TEST_F(ScreenPacerTest, ABurstOfChangesIsShownOncePerRefreshEndingWithTheNewest) {
-    QElapsedTimer clock;
-    clock.start();
-    int changes = 0;
-    while (clock.elapsed() < 40) {  // changes as fast as the event loop turns
+TEST_F(ScreenPacerTest, ChangesWithinOneRefreshAreShownOnceEndingWithTheNewest) {
+    window.change();
+    turnTheLoop();
+    ASSERT_EQ(window.paints, paintsBefore + 1);
+    for (int i = 0; i < 10; ++i) {  // changes as fast as the event loop turns, 3 ms in all
+        now += i % 4 == 3 ? 1 : 0;
         window.change();
-        ++changes;
-        QCoreApplication::processEvents();
+        turnTheLoop();
     }
-    const qint64 burstMs = clock.elapsed();
-    const int paintsDuringBurst = window.paints - paintsBefore;
-    EXPECT_GT(changes, 10);
-    // One refresh lasts at least 4 ms, so 40 ms hold at most about ten paints.
-    EXPECT_LE(paintsDuringBurst, burstMs / 4 + 2);
-    EXPECT_LT(paintsDuringBurst, changes);
-
-    QTest::qWait(30);  // longer than one refresh
-    EXPECT_EQ(window.shownState, window.state) << "the newest state reaches the screen";
+    EXPECT_EQ(window.paints, paintsBefore + 1) << "held back within the refresh";
+    EXPECT_TRUE(pacer.isHolding());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.shownState == window.state; }))
+        << "the newest state reaches the screen once the refresh has passed";
+    EXPECT_EQ(window.paints, paintsBefore + 2);
 }
 
 TEST_F(ScreenPacerTest, ChangesFarApartAreEachShown) {
     for (int i = 0; i < 3; ++i) {
+        now += PastARefresh;
         window.change();
-        QTest::qWait(30);
+        turnTheLoop();
         EXPECT_EQ(window.shownState, window.state);
     }
     EXPECT_EQ(window.paints, paintsBefore + 3);
+    EXPECT_FALSE(pacer.isHolding());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/widgets/trackbar.h"
 #include "support/lessoncontrols.h"
 #include "support/waituntil.h"
+#include "support/windowshown.h"
 
 namespace vs {
 namespace {
@@ -150,15 +151,17 @@ TEST_F(WindowTest, MaximizeDropsThePointsButKeepsTheControls) {
 
     window.resize(1400, 900);
     window.setWindowState(Qt::WindowMaximized);
-    QTest::qWait(20);
-    ASSERT_NE(window.control<Panel>("P12")->size(), QSize(857, 672));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
+    ASSERT_TRUE(test::waitUntilShown(window));
     EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
     EXPECT_EQ(window.frameBitmap().size(), window.control<Panel>("P12")->size());
 
     window.engine().sceneForTests().PointCount = 1;
     window.setWindowState(Qt::WindowNoState);
-    QTest::qWait(20);
-    EXPECT_EQ(window.control<Panel>("P12")->size(), QSize(857, 672));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return window.control<Panel>("P12")->size() == QSize(857, 672); }));
+    ASSERT_TRUE(test::waitUntilShown(window));
     EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
     EXPECT_EQ(window.engine().sceneForTests().Points[0], (PixelPoint{336, 336}));
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 25);
@@ -171,7 +174,8 @@ TEST_F(WindowTest, MaximizeDropsThePointsButKeepsTheControls) {
 TEST_F(WindowTest, ADraggedSizeNeverReachesTheDrawingPanel) {
     window.engine().sceneForTests().PointCount = 1;
     window.resize(1200, 800);
-    QTest::qWait(10);
+    ASSERT_TRUE(test::waitUntil([&] { return window.size() == QSize(1200, 800); }));
+    ASSERT_TRUE(test::waitUntilShown(window));
     EXPECT_EQ(window.control<Panel>("P12")->size(), QSize(857, 672));
     EXPECT_EQ(window.engine().sceneForTests().PointCount, 1);
 }

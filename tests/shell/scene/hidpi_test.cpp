@@ -19,6 +19,7 @@
 #include "shell/app/tfinter.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/widgets/panel.h"
+#include "support/windowshown.h"
 
 namespace vs {
 namespace {
@@ -177,7 +178,7 @@ protected:
         window.engine().sceneForTests().ShowMmPaper = false;
         window.engine().sceneForTests().ShowAxes = true;
         window.Darstellung();
-        QTest::qWait(20);
+        ASSERT_TRUE(test::waitUntilShown(window));
     }
 
     TFInter window;
@@ -223,7 +224,7 @@ TEST_F(HiDpiWindowTest, ThePaintBoxShowsTheFrameAtFullResolution) {
 // its marker covers the doubled box around it.
 TEST_F(HiDpiWindowTest, AClickPlacesThePointInLogicalPixels) {
     QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, QPoint(300, 200));
-    QTest::qWait(20);
+    ASSERT_TRUE(test::waitUntilShown(window));
     ASSERT_EQ(window.engine().sceneForTests().PointCount, 1);
     const PixelPoint stored = window.engine().sceneForTests().Points[1];
     EXPECT_EQ(stored.x + window.engine().geometry().XShift, 300);
