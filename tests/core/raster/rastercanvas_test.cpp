@@ -1,5 +1,6 @@
-// The raster canvas at ratio 1: the pixel rules of every primitive, the byte order of both
-// pixel layouts and the hand-over of glyphs to the front end's painter.
+// The raster canvas at ratio 1: the pixel rules every canvas keeps, then what is the raster
+// canvas's own: its rounding of slanted lines, wide and dotted pens, polygons, the byte order
+// of both pixel layouts and the hand-over of glyphs to the front end's painter.
 #include "core/raster/rastercanvas.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,13 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/scene/primitives.h"
+#include "support/canvascontract.h"
 #include "testbitmap.h"
 
 namespace vs {
@@ -24,6 +27,40 @@ using test::TestBitmap;
 
 constexpr Colour Paper = 0x336699;  // a background no pen or brush of these tests uses
 constexpr Colour Ink = 0x0000FF;    // red
+
+// The raster canvas on a bitmap with guard words, texts measured by the fake glyph painter.
+struct RasterTarget {
+    static constexpr bool ExactSlants = true;
+
+    void start(int width, int height, Colour background) {
+        bitmap.emplace(width, height, 1.0, background);
+        raster.setGlyphPainter(&glyphs);
+        raster.begin(bitmap->buffer());
+    }
+    Canvas& canvas() { return raster; }
+    void finish() {
+        raster.end();
+        EXPECT_EQ(bitmap->damagedGuards(), 0);
+    }
+    std::optional<Colour> at(int x, int y) const {
+        const std::uint32_t word = bitmap->at(x, y);
+        return ((word & 0xFFU) << 16U) | (word & 0xFF00U) | ((word >> 16U) & 0xFFU);
+    }
+
+    std::optional<TestBitmap> bitmap;
+    FakeGlyphPainter glyphs;
+    RasterCanvas raster;
+};
+
+}  // namespace
+}  // namespace vs
+
+namespace vs::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Raster, CanvasContract, RasterTarget);
+}  // namespace vs::test
+
+namespace vs {
+namespace {
 
 class RasterCanvasTest : public ::testing::Test {
 protected:
@@ -38,41 +75,6 @@ protected:
     RasterCanvas canvas;
 };
 
-struct LineCase {
-    const char* name;
-    int x1, y1, x2, y2;
-};
-
-class LinePixelsTest : public RasterCanvasTest, public ::testing::WithParamInterface<LineCase> {};
-
-// One pixel per step along the longer axis: the start point is drawn, the end point is not,
-// and across the line it never passes the end's row or column.
-TEST_P(LinePixelsTest, CoversTheStartButNotTheEnd) {
-    const LineCase& c = GetParam();
-    canvas.line(c.x1, c.y1, c.x2, c.y2);
-    canvas.end();
-    EXPECT_TRUE(bitmap.is(c.x1, c.y1, Ink));
-    EXPECT_TRUE(bitmap.is(c.x2, c.y2, Paper));
-    const int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
-    EXPECT_EQ(bitmap.countOf(Ink), steps);
-    const Extent e = extentOfAllBut(bitmap, Paper);
-    const bool xMajor = std::abs(c.x2 - c.x1) >= std::abs(c.y2 - c.y1);
-    EXPECT_EQ(xMajor ? e.right - e.left : e.bottom - e.top, steps - 1);
-    EXPECT_LE(xMajor ? e.bottom - e.top : e.right - e.left,
-              std::abs(xMajor ? c.y2 - c.y1 : c.x2 - c.x1));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Directions, LinePixelsTest,
-    ::testing::Values(LineCase{"Right", 10, 20, 110, 20}, LineCase{"Left", 110, 21, 10, 21},
-                      LineCase{"Down", 30, 5, 30, 145}, LineCase{"Up", 31, 145, 31, 5},
-                      LineCase{"Diagonal", 10, 10, 60, 60},
-                      LineCase{"DiagonalBack", 60, 60, 10, 10},
-                      LineCase{"Shallow", 5, 100, 190, 80}, LineCase{"Steep", 100, 140, 120, 2},
-                      LineCase{"SteepBack", 120, 2, 100, 140},
-                      LineCase{"OnePixel", 50, 50, 51, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // The midpoint rule: a half step is rounded away from the start, so a line and the same line
 // drawn backwards may differ, each keeping its own start.
 TEST_F(RasterCanvasTest, ASlantedLineRoundsHalfStepsAwayFromItsStart) {
@@ -81,58 +83,6 @@ TEST_F(RasterCanvasTest, ASlantedLineRoundsHalfStepsAwayFromItsStart) {
     EXPECT_EQ(bitmap.row(0, Ink).substr(0, 5), "#....");
     EXPECT_EQ(bitmap.row(1, Ink).substr(0, 5), ".##..");
     EXPECT_EQ(bitmap.row(2, Ink).substr(0, 5), "...#.");
-}
-
-TEST_F(RasterCanvasTest, ZeroLengthLineDrawsNothing) {
-    canvas.line(40, 40, 40, 40);
-    canvas.setPenStyle(PenStyle::Dot);
-    canvas.line(40, 41, 40, 41);
-    canvas.end();
-    EXPECT_EQ(bitmap.countOf(Ink), 0);
-}
-
-TEST_F(RasterCanvasTest, DottedLinesRunThreeOnThreeOffFromTheirStart) {
-    canvas.setPenStyle(PenStyle::Dot);
-    canvas.line(10, 5, 30, 5);
-    canvas.line(30, 7, 10, 7);
-    canvas.line(3, 10, 3, 30);
-    canvas.line(-4, 12, 20, 12);  // the pattern counts from the start, also off the bitmap
-    canvas.line(40, 40, 61, 47);  // slanted: counted along the longer axis
-    canvas.end();
-    std::string right, left, down, slanted;
-    for (int i = 0; i <= 21; ++i) {
-        right += bitmap.is(10 + i, 5, Ink) ? '#' : '.';
-        left += bitmap.is(30 - i, 7, Ink) ? '#' : '.';
-        down += bitmap.is(3, 10 + i, Ink) ? '#' : '.';
-        bool any = false;
-        for (int y = 40; y <= 47; ++y) {
-            any = any || bitmap.is(40 + i, y, Ink);
-        }
-        slanted += any ? '#' : '.';
-    }
-    EXPECT_EQ(right, "###...###...###...##..") << "the end point (30, 5) is left out";
-    EXPECT_EQ(left, "###...###...###...##..");
-    EXPECT_EQ(down, "###...###...###...##..");
-    EXPECT_EQ(slanted, "###...###...###...###.");
-    EXPECT_EQ(bitmap.row(12, Ink).substr(0, 12), "..###...###.");
-    EXPECT_TRUE(bitmap.is(13, 5, Paper)) << "gaps are transparent";
-}
-
-TEST_F(RasterCanvasTest, RectangleCoversItsBoxLessTheLastRowAndColumn) {
-    canvas.setBrushColour(clWhite);
-    canvas.rectangle(10, 20, 16, 27);
-    canvas.setBrushClear();
-    canvas.rectangle(46, 27, 40, 20);  // corners in either order
-    canvas.end();
-    EXPECT_EQ(extentOfAllBut(bitmap, Paper), (Extent{10, 20, 45, 26}));
-    for (int x : {10, 40}) {
-        EXPECT_TRUE(bitmap.is(x, 20, Ink));
-        EXPECT_TRUE(bitmap.is(x + 5, 26, Ink));
-        EXPECT_TRUE(bitmap.is(x + 6, 26, Paper));
-        EXPECT_TRUE(bitmap.is(x + 5, 27, Paper));
-    }
-    EXPECT_TRUE(bitmap.is(42, 23, Paper)) << "a clear brush leaves the inside";
-    EXPECT_EQ(bitmap.countOf(clWhite), 4 * 5);
 }
 
 TEST_F(RasterCanvasTest, DottedOrWidePensOutlineARectangleThroughItsCorners) {
@@ -174,18 +124,6 @@ TEST_F(RasterCanvasTest, AWidePenThickensALineAcrossItsLength) {
     EXPECT_TRUE(bitmap.is(120, 50, Paper)) << "the end point is still left out";
 }
 
-TEST_F(RasterCanvasTest, ArrowHeadIsFilledInThePenColour) {
-    canvas.setBrushColour(clWhite);
-    DrawArrow(canvas, 0, 50, 100, 50);  // head (86, 46), (100, 50), (86, 54)
-    canvas.end();
-    EXPECT_EQ(extentOfAllBut(bitmap, Paper), (Extent{0, 46, 100, 54}));
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
-             {0, 50}, {99, 50}, {100, 50}, {86, 46}, {86, 54}, {90, 49}, {90, 51}, {95, 50}}) {
-        EXPECT_TRUE(bitmap.is(x, y, Ink)) << x << ',' << y;
-    }
-    EXPECT_EQ(bitmap.countOf(clWhite), 0) << "the head does not use the brush set before";
-}
-
 // Even-odd: where a polygon's edges cross, the part covered twice is outside.
 TEST_F(RasterCanvasTest, PolygonInsideFollowsTheEvenOddRule) {
     canvas.setPenColour(clBlack);
@@ -220,31 +158,23 @@ TEST_F(RasterCanvasTest, PixelWordsOfBothLayouts) {
     EXPECT_EQ(memory, expected) << "R, G, B, A in memory, as ImageData holds them";
 }
 
-// A text of blanks has no glyph pixels: what shows is exactly the text box.
-TEST_F(RasterCanvasTest, OpaqueTextStandsOnABoxOfTheBrushColour) {
+// Each text, opaque or not, goes to the glyph painter at its place, in its colour.
+TEST_F(RasterCanvasTest, TextsGoToTheGlyphPainterAtTheirPlace) {
     canvas.setBrushColour(clWhite);
     canvas.textOut(50, 60, "abc");
+    canvas.setBrushClear();
+    canvas.setFont(FontSpec{.colour = clNavy});
+    canvas.textOut(120, 61, "de");
     canvas.end();
-    EXPECT_EQ(extentOfAllBut(bitmap, Paper), (Extent{50, 60, 70, 75}));
-    EXPECT_EQ(bitmap.countOf(clWhite), 21 * 16);
-    ASSERT_EQ(glyphs.calls.size(), 1U);
+    EXPECT_EQ(extentOfAllBut(bitmap, Paper), (Extent{50, 60, 70, 75})) << "the opaque box";
+    ASSERT_EQ(glyphs.calls.size(), 2U);
     EXPECT_EQ(glyphs.calls[0].x, 50);
     EXPECT_EQ(glyphs.calls[0].y, 60);
     EXPECT_EQ(glyphs.calls[0].text, "abc");
-}
-
-TEST_F(RasterCanvasTest, TransparentTextLeavesTheLinesUnderIt) {
-    canvas.setPenColour(clSilver);
-    canvas.line(0, 66, 200, 66);
-    canvas.setBrushClear();
-    canvas.textOut(50, 60, "abc");
-    canvas.setBrushColour(clWhite);
-    canvas.textOut(120, 60, "abc");
-    canvas.end();
-    EXPECT_TRUE(bitmap.is(52, 66, clSilver));
-    EXPECT_TRUE(bitmap.is(122, 66, clWhite));
-    EXPECT_TRUE(bitmap.is(119, 66, clSilver));
-    EXPECT_EQ(glyphs.calls.size(), 2U);
+    EXPECT_EQ(glyphs.calls[1].x, 120);
+    EXPECT_EQ(glyphs.calls[1].y, 61);
+    EXPECT_EQ(glyphs.calls[1].text, "de");
+    EXPECT_EQ(glyphs.calls[1].colour, clNavy);
 }
 
 // Glyphs lie over what was drawn before them, and under what comes after.

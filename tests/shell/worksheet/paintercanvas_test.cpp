@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/scene/colour.h"
@@ -14,6 +15,7 @@
 #include "shell/scene/pixelimage.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/worksheet/paintercanvas.h"
+#include "support/canvascontract.h"
 
 namespace vs {
 namespace {
@@ -66,6 +68,53 @@ double differingShare(const QImage& a, const QImage& b) {
     }
     return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
+
+// The vector canvas drawn at Zoom image pixels a pixel; a pixel of the drawing has a colour
+// where its whole block has one.
+struct PainterTarget {
+    static constexpr bool ExactSlants = false;
+
+    void start(int width, int height, Colour background) {
+        frameCanvas.reset();
+        painter.reset();
+        image = QImage(QSize(width, height) * Zoom, QImage::Format_RGB32);
+        image.fill(test::rgbOf(background));
+        painter.emplace(&image);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->scale(Zoom, Zoom);
+        frameCanvas.emplace(*painter);
+    }
+    Canvas& canvas() { return *frameCanvas; }
+    void finish() {
+        frameCanvas.reset();
+        painter->end();
+    }
+    std::optional<Colour> at(int x, int y) const {
+        const QRgb first = image.pixel(x * Zoom, y * Zoom);
+        for (int dy = 0; dy < Zoom; ++dy) {
+            for (int dx = 0; dx < Zoom; ++dx) {
+                if (image.pixel(x * Zoom + dx, y * Zoom + dy) != first) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return static_cast<Colour>(qBlue(first) << 16 | qGreen(first) << 8 | qRed(first));
+    }
+
+    QImage image;
+    std::optional<QPainter> painter;
+    std::optional<PainterCanvas> frameCanvas;
+};
+
+}  // namespace
+}  // namespace vs
+
+namespace vs::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Painter, CanvasContract, PainterTarget);
+}  // namespace vs::test
+
+namespace vs {
+namespace {
 
 struct ExactShape {
     const char* name;
