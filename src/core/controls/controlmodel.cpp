@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/controls/controlinventory.h"
+#include "core/text/catalogue.h"
 
 namespace vs {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 ControlState designedState(const ControlDesign& design) {
     ControlState state;
     state.visible = design.visible;
-    state.caption.assign(design.caption);
+    // The design is German; the window shows it in the chosen language.
+    state.caption.assign(lessonText(design.caption));
     state.left = design.left;
     state.top = design.top;
     state.width = design.width;
@@ -20,7 +22,7 @@ ControlState designedState(const ControlDesign& design) {
     state.maximum = design.maximum;
     state.position = design.position;
     for (const std::string_view item : design.items) {
-        state.items.emplace_back(item);
+        state.items.emplace_back(lessonText(item));
     }
     return state;
 }
