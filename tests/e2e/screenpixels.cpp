@@ -6,14 +6,22 @@
 //   screenpixels expect-not X Y RRGGBB [TIMEOUT_MS]
 //                                               waits until it has any other colour
 //   screenpixels save FILE.png                  writes the whole screen, for a failure report
+//   screenpixels settled FILE.png X Y W H [TIMEOUT_MS]
+//                                               waits until the rectangle shows the same in two
+//                                               looks 200 ms apart, and writes it
+//   screenpixels match FILE.png X Y [TIMEOUT_MS [RX RY RW RH]]
+//                                               waits until the screen at (X, Y) shows the
+//                                               image, or its part RX, RY, RW x RH
 //
 // The waiting forms poll, so a frame the program is still drawing is awaited; on time-out
 // they print what the pixel shows and exit with 1. Bad arguments or no display exit with 2.
 #include <xcb/xcb.h>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -24,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -129,18 +138,27 @@ std::string hex(std::optional<std::uint32_t> colour) {
     return text;
 }
 
-// The whole screen as an image.
-bool saveScreen(const Display& display, const char* path) {
-    const int width = display.screen->width_in_pixels;
-    const int height = display.screen->height_in_pixels;
+int usage() {
+    std::fprintf(stderr,
+                 "usage: screenpixels get X Y\n"
+                 "       screenpixels expect|expect-not X Y RRGGBB [TIMEOUT_MS]\n"
+                 "       screenpixels save FILE.png\n"
+                 "       screenpixels settled FILE.png X Y W H [TIMEOUT_MS]\n"
+                 "       screenpixels match FILE.png X Y [TIMEOUT_MS [RX RY RW RH]]\n");
+    return 2;
+}
+
+// A rectangle of the screen as an image; a null image when the server refuses.
+QImage grab(const Display& display, int left, int top, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         const xcb_get_image_cookie_t cookie =
-            xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, display.screen->root, 0,
-                          static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width), 1, ~0U);
+            xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, display.screen->root,
+                          static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + y),
+                          static_cast<std::uint16_t>(width), 1, ~0U);
         xcb_get_image_reply_t* reply = xcb_get_image_reply(display.connection, cookie, nullptr);
         if (reply == nullptr) {
-            return false;
+            return {};
         }
         const std::uint8_t* data = xcb_get_image_data(reply);
         const int bytes = display.bitsPerPixel / 8;
@@ -159,15 +177,90 @@ bool saveScreen(const Display& display, const char* path) {
         }
         std::free(reply);
     }
-    return image.save(QString::fromLocal8Bit(path), "PNG");
+    return image;
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: screenpixels get X Y\n"
-                 "       screenpixels expect|expect-not X Y RRGGBB [TIMEOUT_MS]\n"
-                 "       screenpixels save FILE.png\n");
-    return 2;
+// The whole screen as an image.
+bool saveScreen(const Display& display, const char* path) {
+    const QImage image =
+        grab(display, 0, 0, display.screen->width_in_pixels, display.screen->height_in_pixels);
+    return !image.isNull() && image.save(QString::fromLocal8Bit(path), "PNG");
+}
+
+// The number of pixels in which two images of the same size differ.
+long differingPixels(const QImage& a, const QImage& b) {
+    long count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::optional<std::vector<long>> numbers(char** arguments, int count) {
+    std::vector<long> values;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<long> value = number(arguments[i]);
+        // Places and sizes, and times in milliseconds up to an hour.
+        if (!value || *value < 0 || *value > 3600000) {
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+int settled(const Display& display, const char* path, const std::vector<long>& box,
+            long timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto look = [&] {
+        return grab(display, static_cast<int>(box[0]), static_cast<int>(box[1]),
+                    static_cast<int>(box[2]), static_cast<int>(box[3]));
+    };
+    QImage before = look();
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const QImage now = look();
+        if (!now.isNull() && now == before) {
+            return now.save(QString::fromLocal8Bit(path), "PNG") ? 0 : 1;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            std::fprintf(stderr, "the rectangle kept changing for %ld ms\n", timeoutMs);
+            return 1;
+        }
+        before = now;
+    }
+}
+
+int match(const Display& display, const char* path, const std::vector<long>& at, long timeoutMs,
+          std::optional<QRect> part) {
+    const QImage saved(QString::fromLocal8Bit(path));
+    if (saved.isNull()) {
+        std::fprintf(stderr, "screenpixels: cannot read %s\n", path);
+        return 2;
+    }
+    const QRect box = part.value_or(saved.rect());
+    if (!saved.rect().contains(box)) {
+        return usage();
+    }
+    const QImage wanted = saved.copy(box).convertToFormat(QImage::Format_RGB32);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    long differing = 0;
+    for (;;) {
+        const QImage shown = grab(display, static_cast<int>(at[0]) + box.x(),
+                                  static_cast<int>(at[1]) + box.y(), box.width(), box.height());
+        differing = shown.isNull() ? -1 : differingPixels(shown, wanted);
+        if (differing == 0) {
+            return 0;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "the screen differs from %s in %ld pixels\n", path, differing);
+    return 1;
 }
 
 }  // namespace
@@ -182,6 +275,39 @@ int main(int argc, char** argv) {
         const bool saved = saveScreen(*display, argv[2]);
         xcb_disconnect(display->connection);
         return saved ? 0 : 1;
+    }
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if ((first == "settled" && (argc == 7 || argc == 8)) ||
+        (first == "match" && (argc == 5 || argc == 6 || argc == 10))) {
+        const std::optional<std::vector<long>> values = numbers(argv + 3, argc - 3);
+        const std::optional<Display> display = values ? openDisplay() : std::nullopt;
+        if (!values) {
+            return usage();
+        }
+        if (!display) {
+            std::fprintf(stderr, "screenpixels: no usable X display\n");
+            return 2;
+        }
+        int result = 0;
+        const std::vector<long>& v = *values;
+        const std::size_t places = first == "settled" ? 4 : 2;
+        if (std::any_of(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(places),
+                        [](long value) { return value > 32767; })) {
+            xcb_disconnect(display->connection);
+            return usage();
+        }
+        if (first == "settled") {
+            result = settled(*display, argv[2], *values, argc == 8 ? (*values)[4] : 10000);
+        } else {
+            const std::optional<QRect> part =
+                argc == 10
+                    ? std::optional<QRect>(QRect(static_cast<int>(v[3]), static_cast<int>(v[4]),
+                                                 static_cast<int>(v[5]), static_cast<int>(v[6])))
+                    : std::nullopt;
+            result = match(*display, argv[2], v, argc >= 6 ? v[2] : 5000, part);
+        }
+        xcb_disconnect(display->connection);
+        return result;
     }
     if (argc < 4) {
         return usage();

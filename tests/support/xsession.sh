@@ -53,22 +53,38 @@ start_xvfb() {
     export DISPLAY=":$(head -n 1 "$workdir/display")"
 }
 
-# start_program PROGRAM [VARIABLE=VALUE...]: the program on the xcb platform with a runtime
-# folder of its own and the given environment; its output goes to $workdir/program.log.
+# start_program PROGRAM [VARIABLE=VALUE...] [-- ARGUMENT...]: the program on the xcb platform
+# with a runtime folder of its own, the given environment and arguments; its output goes to
+# $workdir/program.log.
 start_program() {
-    local program=$1
+    local program=$1 variables=()
     shift
-    mkdir -m 700 "$workdir/runtime"
-    env XDG_RUNTIME_DIR="$workdir/runtime" QT_QPA_PLATFORM=xcb "$@" "$program" \
+    while [[ $# -gt 0 && "$1" != "--" ]]; do
+        variables+=("$1")
+        shift
+    done
+    [[ $# -gt 0 ]] && shift
+    mkdir -p -m 700 "$workdir/runtime"
+    env XDG_RUNTIME_DIR="$workdir/runtime" QT_QPA_PLATFORM=xcb "${variables[@]}" "$program" "$@" \
         >"$workdir/program.log" 2>&1 &
     program_pid=$!
 }
 
-# find_lesson_window SECONDS: waits until the lesson window of the designed client size is
-# mapped (Qt keeps a 1 x 1 helper window of the same name) and sets `window`, `left` and `top`.
-# Without a window manager the window stays where the program put it.
+# stop_program: ends the program started last and waits for it.
+stop_program() {
+    if [[ -n "$program_pid" ]]; then
+        kill "$program_pid" 2>/dev/null || true
+        { wait "$program_pid"; } 2>/dev/null || true
+        program_pid=""
+    fi
+}
+
+# find_lesson_window SECONDS [TITLE]: waits until the lesson window of the designed client size
+# is mapped (Qt keeps a 1 x 1 helper window of the same name) and sets `window`, `left` and
+# `top`. The title is the German one unless given. Without a window manager the window stays
+# where the program put it.
 find_lesson_window() {
-    local title="Affine Bewegung: Verschiebung" i id
+    local title=${2:-"Affine Bewegung: Verschiebung"} i id
     window=""
     for ((i = 0; i < $1 * 10; i++)); do
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before its window showed"

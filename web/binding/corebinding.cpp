@@ -1,13 +1,19 @@
 // The JavaScript side's door into the core: the lesson engine (WebLesson), the drawing's
-// bitmap (WebFrame), and the number texts and the table's shape for a front end that shows
-// the core's own answers. Names are those of the core; nothing here decides anything.
+// bitmap (WebFrame), the number texts and the table's shape for a front end that shows the
+// core's own answers, and the texts of the catalogue in the chosen language. Names are those
+// of the core; nothing here decides anything.
 #include <emscripten/bind.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/scene/numbertext.h"
 #include "core/table/tableplaces.h"
+#include "core/text/catalogue.h"
+#include "core/text/controltexts.h"
+#include "core/text/helppages.h"
+#include "web/binding/jsontext.h"
 #include "web/binding/webframe.h"
 #include "web/binding/weblesson.h"
 
@@ -41,6 +47,47 @@ bool isEditableCell(int column, int row) {
     return vs::isEditableCell(column, row);
 }
 
+// The language of every text, chosen before the lesson is made; false for a code the
+// catalogue does not have.
+bool setLanguage(const std::string& code) {
+    return vs::setLanguage(code);
+}
+
+std::string languageCode() {
+    return std::string(vs::languageCode());
+}
+
+// A text of the catalogue by its key ("window.title"); empty for an unknown key.
+std::string text(const std::string& key) {
+    const std::optional<vs::TextId> id = vs::textIdOf(key);
+    return id ? std::string(vs::text(*id)) : std::string();
+}
+
+// A screen reader's words for a control: {"name": ..., "description": ...}, empty where the
+// control has none of its own.
+std::string controlTextsJson(const std::string& control) {
+    const vs::ControlTexts texts = vs::controlTexts(control);
+    std::string out;
+    vs::JsonText json(out);
+    json.beginObject();
+    json.field("name", texts.name);
+    json.field("description", texts.description);
+    json.endObject();
+    return out;
+}
+
+// The help page for a help context: {"title": ..., "html": ...}.
+std::string helpPageJson(int helpContext) {
+    const vs::HelpPage page = vs::helpPage(helpContext);
+    std::string out;
+    vs::JsonText json(out);
+    json.beginObject();
+    json.field("title", page.title);
+    json.field("html", page.html);
+    json.endObject();
+    return out;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
@@ -52,6 +99,11 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
     function("tableRows", &tableRows);
     function("tableRowsWithExtraRow", &tableRowsWithExtraRow);
     function("isEditableCell", &isEditableCell);
+    function("setLanguage", &setLanguage);
+    function("languageCode", &languageCode);
+    function("text", &text);
+    function("controlTextsJson", &controlTextsJson);
+    function("helpPageJson", &helpPageJson);
 
     emscripten::enum_<vs::MouseButton>("MouseButton")
         .value("Left", vs::MouseButton::Left)

@@ -30,7 +30,7 @@ export async function copyText(text) {
             await navigator.clipboard.writeText(text);
             return true;
         } catch (error) {
-            console.info('Zwischenablage: Schreiben abgelehnt, zweiter Weg', error);
+            console.info('clipboard: writing refused, trying the copy command', error);
         }
     }
     return copyBySelection(text);
@@ -47,7 +47,7 @@ export async function copyPicture(canvas) {
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
         return true;
     } catch (error) {
-        console.info('Zwischenablage: Bild nicht kopiert', error);
+        console.info('clipboard: picture not copied', error);
         return false;
     }
 }

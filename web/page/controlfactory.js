@@ -6,7 +6,7 @@
 //   container  where the control's children go (panels),
 //   apply(state)  shows the control's state from the model: caption, check, values, items.
 // Nothing here decides what a control's action means; the engine does.
-import { controlTexts } from './controltexts.js';
+import { pageText } from './language.js';
 import { createSpinButton, createSpinEdit } from './spincontrols.js';
 import { createTrackBar } from './trackbar.js';
 
@@ -14,14 +14,9 @@ export const textFont = 'Verdana, "DejaVu Sans", Arial, sans-serif';
 
 // Where the page's keys differ from the desktop's: a browser keeps Ctrl+Tab for itself, so Tab
 // leaves the table as it leaves any grid on a web page, and moves between cells while typing.
-const webTexts = {
-    SG1: {
-        description:
-            'x und y der Punkte und Bildpunkte in Einheiten. In die gelben Zellen können die ' +
-            'Koordinaten der Punkte eingegeben werden. Pfeiltasten wechseln die Zelle, Eingabe ' +
-            'oder F2 öffnet sie; beim Eingeben wechselt Tab die Zelle, sonst verlässt Tab die ' +
-            'Tabelle.',
-    },
+// The page's own description of such a control, by its key in the catalogue.
+const webDescriptions = {
+    SG1: 'page.tableDescription',
 };
 
 function element(tag, className, id) {
@@ -212,11 +207,15 @@ export function createControl(design, host, special) {
     if (design.fontColour !== '#000000') {
         box.style.color = design.fontColour;
     }
-    const texts = { ...controlTexts[design.name], ...webTexts[design.name] };
-    if (texts?.name) {
+    // A screen reader's words for the control, the core's as on the desktop.
+    const texts = host.controlTexts(design.name);
+    if (webDescriptions[design.name]) {
+        texts.description = pageText(webDescriptions[design.name]);
+    }
+    if (texts.name) {
         control.element.setAttribute('aria-label', texts.name);
     }
-    if (texts?.description) {
+    if (texts.description) {
         control.element.setAttribute('aria-description', texts.description);
     }
     if (!design.tabStop) {

@@ -1,7 +1,8 @@
 // Loads the lesson's core: Emscripten's loader (verschiebung.js) and the WebAssembly module
 // (verschiebung.wasm). The module is fetched and compiled here rather than by the loader, so
-// that every way it can fail ends in one error with a German message for the page, and
-// nothing half-loaded is left running.
+// that every way it can fail ends in one error with a message for the page in its language,
+// and nothing half-loaded is left running.
+import { pageText } from './language.js';
 
 export class CoreLoadError extends Error {
     constructor(message, cause) {
@@ -11,26 +12,17 @@ export class CoreLoadError extends Error {
     }
 }
 
+const loaderName = 'verschiebung.js';
 const wasmName = 'verschiebung.wasm';
 
 const messages = {
-    fileUrl:
-        'Diese Seite muss über einen Webserver geöffnet werden (eine Adresse mit http:// ' +
-        'oder https://), nicht als Datei.',
-    noWebAssembly:
-        'Dieser Browser kann kein WebAssembly ausführen. Bitte öffne die Lektion in einem ' +
-        'aktuellen Browser.',
-    loaderMissing:
-        'Die Datei „verschiebung.js“ konnte nicht geladen werden. Bitte lade die Seite neu; ' +
-        'hilft das nicht, fehlt die Datei auf dem Server.',
-    noConnection:
-        `Die Datei „${wasmName}“ konnte nicht geladen werden: keine Verbindung zum Server ` +
-        'oder vom Browser blockiert.',
-    httpStatus: (status) =>
-        `Die Datei „${wasmName}“ konnte nicht geladen werden (Antwort des Servers: ` +
-        `${status}). Bitte lade die Seite neu; hilft das nicht, fehlt die Datei auf dem Server.`,
-    damaged: `Die Datei „${wasmName}“ ist beschädigt oder passt nicht zu dieser Seite.`,
-    startFailed: 'Der Kern der Lektion ließ sich nicht starten.',
+    fileUrl: () => pageText('page.fileUrl'),
+    noWebAssembly: () => pageText('page.noWebAssembly'),
+    loaderMissing: () => pageText('page.loaderMissing', loaderName),
+    noConnection: () => pageText('page.noConnection', wasmName),
+    httpStatus: (status) => pageText('page.httpStatus', wasmName, status),
+    damaged: () => pageText('page.damaged', wasmName),
+    startFailed: () => pageText('page.startFailed'),
 };
 
 async function fetchModule(url) {
@@ -38,7 +30,7 @@ async function fetchModule(url) {
     try {
         response = await fetch(url, { credentials: 'same-origin' });
     } catch (error) {
-        throw new CoreLoadError(messages.noConnection, error);
+        throw new CoreLoadError(messages.noConnection(), error);
     }
     if (!response.ok) {
         throw new CoreLoadError(messages.httpStatus(response.status));
@@ -61,37 +53,37 @@ async function compileModule(response) {
     try {
         bytes = await copy.arrayBuffer();
     } catch (error) {
-        throw new CoreLoadError(messages.noConnection, error);
+        throw new CoreLoadError(messages.noConnection(), error);
     }
     try {
         return await WebAssembly.compile(bytes);
     } catch (error) {
-        throw new CoreLoadError(messages.damaged, error);
+        throw new CoreLoadError(messages.damaged(), error);
     }
 }
 
 // The running core: the module object with the binding's functions.
 export async function loadCore() {
     if (location.protocol === 'file:') {
-        throw new CoreLoadError(messages.fileUrl);
+        throw new CoreLoadError(messages.fileUrl());
     }
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
-        throw new CoreLoadError(messages.noWebAssembly);
+        throw new CoreLoadError(messages.noWebAssembly());
     }
     // The loader and the module arrive and compile side by side.
     const loader = import('./verschiebung.js').catch((error) => {
-        throw new CoreLoadError(messages.loaderMissing, error);
+        throw new CoreLoadError(messages.loaderMissing(), error);
     });
     const module = fetchModule(new URL(wasmName, import.meta.url)).then(compileModule);
     const [{ default: createCoreModule }, compiled] = await Promise.all([loader, module]);
 
     return new Promise((resolve, reject) => {
-        const fail = (error) => reject(new CoreLoadError(messages.startFailed, error));
+        const fail = (error) => reject(new CoreLoadError(messages.startFailed(), error));
         createCoreModule({
             instantiateWasm(imports, receiveInstance) {
                 WebAssembly.instantiate(compiled, imports).then(
                     (instance) => receiveInstance(instance, compiled),
-                    (error) => reject(new CoreLoadError(messages.damaged, error)),
+                    (error) => reject(new CoreLoadError(messages.damaged(), error)),
                 );
                 return {};
             },

@@ -3,10 +3,8 @@
 // glyphs), shown with putImageData as it is, and the pupil's hands on it (PaperInput).
 import { BrowserGlyphPainter } from './browserglyphs.js';
 import { DrawingSurface } from './drawingsurface.js';
+import { pageText } from './language.js';
 import { PaperInput } from './paperinput.js';
-
-const touchInstructions =
-    'Auf einem Touchscreen: Tippen setzt einen Punkt, Ziehen verschiebt ihn, langes Drücken löscht ihn.';
 
 export class DrawingView {
     // `box()` gives the paint box's place and size in CSS pixels as the layout set them.
@@ -22,7 +20,7 @@ export class DrawingView {
         this.framesDrawn = 0;
         this.keepPending = false;
         // The desktop's words on the mouse, and the touch screen's.
-        this.instructions = [canvas.getAttribute('aria-description'), touchInstructions]
+        this.instructions = [canvas.getAttribute('aria-description'), pageText('page.touch')]
             .filter(Boolean).join(' ');
     }
 

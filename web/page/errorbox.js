@@ -1,4 +1,6 @@
-// The error box: a message of the lesson (a damaged script) in a small modal window with "OK".
+// The error box: a message of the lesson (a damaged script) in a small modal window with a
+// button that closes it.
+import { pageText } from './language.js';
 
 export function showErrorBox(message) {
     let box = document.getElementById('ErrorBox');
@@ -10,14 +12,14 @@ export function showErrorBox(message) {
         box.setAttribute('aria-describedby', 'ErrorText');
         const title = document.createElement('h1');
         title.id = 'ErrorTitle';
-        title.textContent = 'Verschiebung';
+        title.textContent = pageText('program.name');
         const text = document.createElement('p');
         text.id = 'ErrorText';
         const form = document.createElement('form');
         form.method = 'dialog';
         const ok = document.createElement('button');
         ok.className = 'button';
-        ok.textContent = 'OK';
+        ok.textContent = pageText('page.ok');
         form.append(ok);
         box.append(title, text, form);
         document.body.append(box);

@@ -9,6 +9,7 @@ import { copyPicture, copyText } from './clipboard.js';
 import { ControlTree } from './controltree.js';
 import { DrawingView, createPaintBox } from './drawingview.js';
 import { showErrorBox } from './errorbox.js';
+import { pageText } from './language.js';
 import { createTableGrid } from './tablegrid.js';
 
 // The window's client area as designed; a smaller browser window scrolls it.
@@ -92,6 +93,12 @@ export class LessonWindow {
         this.layOut();
         // As on the desktop, the horizontal slider has the focus when the lesson opens.
         this.tree.element('TB1')?.focus({ preventScroll: true });
+    }
+
+    // What a screen reader says for a control, in the chosen language: { name, description },
+    // each empty where the control has none of its own.
+    controlTexts(name) {
+        return JSON.parse(this.core.controlTextsJson(name));
     }
 
     // What shows of the controls: until the first frame is out, the drawing alone.
@@ -225,7 +232,7 @@ export class LessonWindow {
         help.id = 'HelpButton';
         help.type = 'button';
         help.className = 'speedbutton control';
-        help.setAttribute('aria-label', 'Hilfe (F1)');
+        help.setAttribute('aria-label', pageText('page.helpButton'));
         help.setAttribute('aria-keyshortcuts', 'F1');
         strip.container.append(help);
     }

@@ -1,4 +1,6 @@
 // Runs only in browsers too old for JavaScript modules, which cannot run the lesson either.
+// Its texts come from the text catalogue, filled in by the build in German: the page's language
+// unless the lesson's own script chooses another, which such a browser cannot run.
 (function () {
     function show() {
         var status = document.getElementById('status');
@@ -7,9 +9,7 @@
         }
         status.className = 'failure';
         status.removeAttribute('hidden');
-        status.textContent =
-            'Die Lektion konnte nicht geladen werden.\n' +
-            'Dieser Browser ist zu alt für die Lektion. Bitte öffne sie in einem aktuellen Browser.';
+        status.textContent = '{{page.loadFailed}}\n{{page.oldBrowser}}';
         document.documentElement.setAttribute('data-state', 'failed');
     }
     if (document.readyState === 'loading') {

@@ -7,6 +7,7 @@
 // stores, Escape brings the old text back, Tab and Shift+Tab store and move to the next or
 // previous cell, Up and Down store and move. Tab outside the editor leaves the grid, as Tab
 // leaves any grid on a web page.
+import { pageText } from './language.js';
 
 function moveTarget(key, at, columns, rows) {
     const last = rows - 1;
@@ -219,7 +220,7 @@ export class TableGrid {
         input.type = 'text';
         input.className = 'cell-editor';
         input.value = typed ?? before;
-        input.setAttribute('aria-label', `Zelle ${at.column + 1}, Zeile ${at.row}`);
+        input.setAttribute('aria-label', pageText('page.cellEditor', at.column + 1, at.row));
         cell.textContent = '';
         cell.append(input);
         this.editor = { cell: at, input, before };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/controls/controlinventory.h"
+#include "core/text/catalogue.h"
 
 namespace vs {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 ControlState designedState(const ControlDesign& design) {
     ControlState state;
     state.visible = design.visible;
-    state.caption.assign(design.caption);
+    // The design is German; the window shows it in the chosen language.
+    state.caption.assign(lessonText(design.caption));
     state.left = design.left;
     state.top = design.top;
     state.width = design.width;
@@ -22,7 +24,7 @@ ControlState designedState(const ControlDesign& design) {
     state.maximum = design.maximum;
     state.position = design.position;
     for (const std::string_view item : design.items) {
-        state.items.emplace_back(item);
+        state.items.emplace_back(lessonText(item));
     }
     return state;
 }

@@ -8,6 +8,7 @@
 #include "core/scene/figuredescription.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/translationfigure.h"
+#include "core/text/catalogue.h"
 
 namespace vs {
 
@@ -148,13 +149,22 @@ void LessonEngine::setTimerInterval(int interval) {
 // --- LessonHost ---
 
 void LessonEngine::stopAnimationControls() {
-    m_controls.setCaption("D1", "Darstellung");
+    restoreCaption("D1");
     setTimerInterval(0);
-    m_controls.setCaption("D2", "Simulation");
+    restoreCaption("D2");
 }
 
+// The control's designed caption, in the chosen language.
+void LessonEngine::restoreCaption(std::string_view control) {
+    const int index = m_controls.indexOf(control);
+    if (index != ControlModel::None) {
+        m_controls.setCaption(control, lessonText(m_controls.design(index).caption));
+    }
+}
+
+// The script's texts are German; the window shows them in the chosen language.
 void LessonEngine::setCaption(std::string_view control, std::string_view text) {
-    m_controls.setCaption(control, text);
+    m_controls.setCaption(control, lessonText(text));
 }
 
 void LessonEngine::setVisible(std::string_view control, bool visible) {
@@ -211,7 +221,7 @@ void LessonEngine::setTableRowCount(int rows) {
 }
 
 void LessonEngine::setTableCell(int column, int row, std::string_view text) {
-    m_table.setCell(column, row, text);
+    m_table.setCell(column, row, lessonText(text));
 }
 
 void LessonEngine::clearMemo() {
@@ -219,7 +229,7 @@ void LessonEngine::clearMemo() {
 }
 
 void LessonEngine::appendMemoLine(std::string_view line) {
-    m_controls.appendItem("M2", line);
+    m_controls.appendItem("M2", lessonText(line));
 }
 
 void LessonEngine::redraw() {

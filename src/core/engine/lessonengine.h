@@ -132,6 +132,7 @@ private:
     void showPlainValue(std::string_view trackBar);
     void setTimerInterval(int interval);
     void showSwitches();
+    void restoreCaption(std::string_view control);
 
     // LessonHost: the window as the lesson interpreter sees it
     void stopAnimationControls() override;

@@ -9,6 +9,7 @@
 #include "core/interaction/animation.h"
 #include "core/interaction/sliderlabel.h"
 #include "core/table/tablereadback.h"
+#include "core/text/catalogue.h"
 
 namespace vs {
 namespace {
@@ -213,10 +214,10 @@ void LessonEngine::S2C() {
     m_scene.Running = !m_scene.Running;
     if (m_scene.Running) {
         setTimerInterval(m_controls.state("Rx1").position);
-        m_controls.setCaption("D2", "Stopp");
+        m_controls.setCaption("D2", text(TextId::CaptionStop));
     } else {
         setTimerInterval(0);
-        m_controls.setCaption("D2", "Simulation");
+        restoreCaption("D2");
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/text/catalogue.h"
+
 namespace vs {
 
 ScriptError ScriptError::listIndex(std::int64_t index) {
-    return ScriptError("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
+    return ScriptError(formatText(TextId::ErrorListIndex, {std::to_string(index)}));
 }
 
 }  // namespace vs

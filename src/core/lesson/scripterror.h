@@ -11,7 +11,8 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 
-    // "Listenindex überschreitet das Maximum (index)", the list-index error of the error box.
+    // The list-index error of the error box, "Listenindex überschreitet das Maximum (index)" in
+    // German.
     static ScriptError listIndex(std::int64_t index);
 };
 

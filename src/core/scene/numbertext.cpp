@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/text/catalogue.h"
+
 namespace vs {
 
 std::int32_t ClampRound(long double value) {
@@ -146,7 +148,7 @@ std::string FormatNumber(int width, int decimals, double value) {
     }
     std::string result(text);
     if (const auto point = result.find('.'); point != std::string::npos) {
-        result[point] = ',';
+        result.replace(point, 1, decimalSeparator());
     }
     return result;
 }

@@ -18,7 +18,8 @@ std::int32_t ToPixels(std::int32_t n, double scale);
 
 // Fixed-point text with `decimals` digits (last digit rounded half away from zero), padded to
 // `width` with blanks on the left, trailing zeros and a lone point removed, "-0" shown as "0",
-// and a decimal comma. Values that are not finite give "0".
+// and the chosen language's decimal separator (the lesson's decimal comma in German, a point in
+// English). Values that are not finite give "0".
 std::string FormatNumber(int width, int decimals, double value);
 
 // A number with a decimal comma or point. Empty or blank text gives 0. For text that does not

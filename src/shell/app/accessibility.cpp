@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/scene/scene.h"
+#include "core/text/controltexts.h"
 #include "shell/app/accessiblegrid.h"
 #include "shell/app/accessiblepaintbox.h"
 #include "shell/app/accessiblepanel.h"
@@ -26,6 +27,7 @@
 #include "shell/app/spinbuttonkeys.h"
 #include "shell/app/tabexit.h"
 #include "shell/widgets/panel.h"
+#include "shell/widgets/qttext.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
@@ -140,74 +142,15 @@ private:
     QWidget* m_control;
 };
 
-// German names and descriptions of the controls a pupil works with; a check box or a button
-// keeps its caption as its name.
-struct ControlText {
-    std::string_view control;
-    const char16_t* name;
-    const char16_t* description;
-};
-
-constexpr char16_t NudgeText[] =
-    u"Pfeil nach oben: 0,02 Einheiten mehr, Pfeil nach unten: 0,02 Einheiten weniger.";
-
-constexpr std::array ControlTexts{
-    ControlText{"TB1", u"Horizontale Verschiebung",
-                u"Verschiebt das Bild nach rechts (positiv) oder nach links (negativ), von -8 bis "
-                u"8 Einheiten. Pfeiltasten: 0,02 Einheiten, Bild auf und Bild ab: 0,1 "
-                u"Einheiten."},
-    ControlText{"TB2", u"Vertikale Verschiebung",
-                u"Verschiebt das Bild nach oben (positiv) oder nach unten (negativ), von -8 bis 8 "
-                u"Einheiten. Pfeiltasten: 0,02 Einheiten, Bild auf und Bild ab: 0,1 Einheiten."},
-    ControlText{"s13", u"Horizontale Verschiebung feiner einstellen", NudgeText},
-    ControlText{"s15", u"Vertikale Verschiebung feiner einstellen", NudgeText},
-    ControlText{"Rx1", u"Verzögerung in Millisekunden",
-                u"Pause zwischen zwei Schritten der Animation, 1 bis 50 Millisekunden. Pfeil nach "
-                u"oben und unten ändern den Wert."},
-    ControlText{"rx2", u"Schrittweite",
-                u"So viele Pixel springt der Regler bei jedem Schritt der Animation, 0 bis 20; "
-                u"50 Pixel sind eine Einheit."},
-    // The button's name is its caption, "Simulation" or "Stopp", so it follows the state.
-    ControlText{"D2", nullptr,
-                u"Startet die Animation, die einen Verschiebungsregler hin und her bewegt, oder "
-                u"hält sie an."},
-    ControlText{"CB1", nullptr,
-                u"Senkrechte Verschiebung: Die Animation bewegt den Regler Vertikal statt des "
-                u"Reglers Horizontal."},
-    ControlText{"CB2", nullptr, u"Zeichnet einen Pfeil von jedem Punkt zu seinem Bildpunkt."},
-    ControlText{"CB7", nullptr,
-                u"Zeigt unter der Zeichnung die Tabelle mit den Koordinaten der Punkte und "
-                u"Bildpunkte."},
-    ControlText{"S16", u"Millimeterpapier ein/aus",
-                u"Schaltet das Millimeterpapier ein oder aus; es ersetzt das Gitter."},
-    ControlText{"S10", u"Gitter ein/aus",
-                u"Schaltet das Punktgitter mit einer Einheit Abstand ein oder aus; es ersetzt das "
-                u"Millimeterpapier."},
-    ControlText{"S14", u"Koordinatenachsen ein/aus",
-                u"Schaltet die Koordinatenachsen ein oder aus."},
-    ControlText{
-        "PaintBox1", u"Zeichenfläche",
-        u"Linke Maustaste: Punkt setzen oder Punkt ziehen, rechte Maustaste: Punkt "
-        u"löschen. Strg+C kopiert das Bild in die Zwischenablage, Strg+S speichert es, Strg+P "
-        u"druckt es."},
-    ControlText{"SG1", u"Koordinatentabelle",
-                u"x und y der Punkte und Bildpunkte in Einheiten. In die gelben Zellen können die "
-                u"Koordinaten der Punkte eingegeben werden. Tab wechselt die Zelle, Strg+Tab "
-                u"verlässt die Tabelle."},
-    ControlText{"M2", u"Beschreibung", nullptr},
-};
-
+// The words a screen reader says for the controls a pupil works with, from the catalogue; a
+// check box or a button keeps its caption as its name.
 void describe(QWidget* control, std::string_view name) {
-    for (const ControlText& text : ControlTexts) {
-        if (text.control != name) {
-            continue;
-        }
-        if (text.name != nullptr) {
-            control->setAccessibleName(QString::fromUtf16(text.name));
-        }
-        if (text.description != nullptr) {
-            control->setAccessibleDescription(QString::fromUtf16(text.description));
-        }
+    const ControlTexts texts = controlTexts(name);
+    if (!texts.name.empty()) {
+        control->setAccessibleName(qtText(texts.name));
+    }
+    if (!texts.description.empty()) {
+        control->setAccessibleDescription(qtText(texts.description));
     }
 }
 

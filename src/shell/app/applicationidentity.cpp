@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/qttext.h"
 
 namespace vs {
 
@@ -13,7 +14,7 @@ QString applicationId() {
 void setUpApplicationIdentity() {
     // Also the X11 window class, whatever name the program file has.
     QCoreApplication::setApplicationName(QStringLiteral("verschiebung"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Affine Bewegung: Verschiebung"));
+    QGuiApplication::setApplicationDisplayName(qtText(TextId::WindowTitle));
     QGuiApplication::setDesktopFileName(applicationId());
 }
 

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-namespace vs {
+#include "core/text/helppages.h"
 
-// The help context that the translation lesson gives the window.
-inline constexpr int TranslationLessonHelpContext = 304;
+namespace vs {
 
 // One page of the help window: its window title and its text as simple HTML.
 struct HelpTopic {
@@ -13,8 +12,7 @@ struct HelpTopic {
     QString html;
 };
 
-// The page for a help context: the lesson's own page for the translation lesson, a short
-// general page for any other context.
+// The page for a help context (helpPage of the core), in the chosen language.
 HelpTopic helpTopic(int helpContext);
 
 }  // namespace vs

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/app/helptext.h"
+#include "shell/widgets/qttext.h"
 
 namespace vs {
 
@@ -18,9 +19,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("HelpText"));
     m_text->setOpenLinks(false);
-    m_text->setAccessibleName(QStringLiteral("Hilfetext"));
+    m_text->setAccessibleName(qtText(TextId::HelpTextName));
 
-    auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+    auto* close = new QPushButton(qtText(TextId::HelpClose), this);
     close->setObjectName(QStringLiteral("HelpClose"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

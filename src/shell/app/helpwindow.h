@@ -9,7 +9,7 @@ namespace vs {
 struct HelpTopic;
 
 // A small help window beside the lesson window. It does not block the lesson: the pupil can
-// keep working while it is open. Escape or "Schließen" closes it.
+// keep working while it is open. Escape or its close button closes it.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:

@@ -28,6 +28,7 @@
 #include "shell/scene/framebitmap.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/qttext.h"
 
 namespace vs {
 namespace {
@@ -59,7 +60,7 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
       m_widgets(*this, m_engine.controls(),
                 [this](int index, QWidget* widget) { controlBuilt(index, widget); }) {
     setObjectName(QStringLiteral("FInter"));
-    setWindowTitle(QStringLiteral("Affine Bewegung: Verschiebung"));
+    setWindowTitle(qtText(TextId::WindowTitle));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, qColour(clWhite));

@@ -4,35 +4,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+
+#include "shell/widgets/qttext.h"
 
 namespace vs {
 
 namespace {
 
 QString quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
+    return qtText(TextId::SaveQuoted).arg(text);
 }
 
 QString reasonFor(SaveFailure failure, const QFileInfo& file) {
     const QString folder = quoted(QDir::toNativeSeparators(file.absolutePath()));
     switch (failure) {
         case SaveFailure::FolderMissing:
-            return QStringLiteral("Den Ordner %1 gibt es nicht mehr.").arg(folder);
+            return qtText(TextId::SaveFolderMissing).arg(folder);
         case SaveFailure::FolderNotWritable:
-            return QStringLiteral(
-                       "Im Ordner %1 darf keine Datei angelegt werden. Bitte einen "
-                       "anderen Ordner wählen.")
-                .arg(folder);
+            return qtText(TextId::SaveFolderNotWritable).arg(folder);
         case SaveFailure::FileNotWritable:
-            return QStringLiteral("Die Datei ist schreibgeschützt.");
+            return qtText(TextId::SaveFileNotWritable);
         case SaveFailure::WriteFailed:
-            return QStringLiteral(
-                "Beim Schreiben ist ein Fehler aufgetreten. Vielleicht ist "
-                "der Datenträger voll.");
+            return qtText(TextId::SaveWriteFailed);
         case SaveFailure::TooLarge:
-            return QStringLiteral(
-                "Das Bild ist zu groß für den Arbeitsspeicher. Bitte ein "
-                "anderes Format wählen.");
+            return qtText(TextId::SaveTooLarge);
         case SaveFailure::None:
             break;
     }
@@ -62,14 +58,14 @@ QString saveFailureMessage(SaveFailure failure, const QString& path, bool existe
         return {};
     }
     const QFileInfo file(path);
-    QString message = QStringLiteral("Das Bild konnte nicht als %1 gespeichert werden.\n\n%2")
-                          .arg(quoted(file.fileName()), reasonFor(failure, file));
+    // Paragraphs: what failed, why, the old file's fate, the drawing's.
+    QStringList paragraphs{qtText(TextId::SaveFailed).arg(quoted(file.fileName())),
+                           reasonFor(failure, file)};
     if (existed) {
-        message += QStringLiteral("\n\nDie vorhandene Datei %1 ist unverändert.")
-                       .arg(quoted(file.fileName()));
+        paragraphs.append(qtText(TextId::SaveUnchanged).arg(quoted(file.fileName())));
     }
-    message += QStringLiteral("\n\nDie Zeichnung im Programm bleibt erhalten.");
-    return message;
+    paragraphs.append(qtText(TextId::SaveKept));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 SaveResult savePicture(const WorksheetPicture& picture, const QString& path, PictureFormat format) {

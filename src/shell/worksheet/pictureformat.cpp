@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "shell/scene/qimagecanvas.h"
+#include "shell/widgets/qttext.h"
 #include "shell/worksheet/paintercanvas.h"
 
 namespace vs {
@@ -41,8 +42,8 @@ bool writeSvg(const WorksheetPicture& picture, QIODevice& device) {
     svg.setSize(picture.size);
     svg.setViewBox(QRect(QPoint(0, 0), picture.size));
     svg.setResolution(ScreenDotsPerInch);
-    svg.setTitle(QStringLiteral("Verschiebung"));
-    svg.setDescription(QStringLiteral("Zeichnung im Maßstab 1 Einheit = 1 cm"));
+    svg.setTitle(qtText(TextId::ProgramName));
+    svg.setDescription(qtText(TextId::SaveSvgDescription));
     QPainter painter;
     if (!painter.begin(&svg)) {
         return false;
@@ -55,8 +56,8 @@ bool writeSvg(const WorksheetPicture& picture, QIODevice& device) {
 bool writePdf(const WorksheetPicture& picture, QIODevice& device) {
     QPdfWriter pdf(&device);
     pdf.setResolution(PdfDotsPerInch);
-    pdf.setTitle(QStringLiteral("Verschiebung"));
-    pdf.setCreator(QStringLiteral("Verschiebung"));
+    pdf.setTitle(qtText(TextId::ProgramName));
+    pdf.setCreator(qtText(TextId::ProgramName));
     // A page of whole points, never smaller than the drawing; the drawing's own scale does not
     // depend on the rounding.
     const double points = PointsPerInch / MillimetresPerInch * MillimetresPerPixel;

@@ -1,13 +1,13 @@
 #include "shell/worksheet/printlayout.h"
 
 #include <QFont>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 
+#include "shell/widgets/qttext.h"
 #include "shell/worksheet/paintercanvas.h"
 
 namespace vs {
@@ -51,9 +51,10 @@ PrintLayout layOutOnPaper(QSizeF pictureMm, QRectF paperMm, QRectF printableMm) 
 }
 
 QString scaleNote(double scale) {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    return QStringLiteral("Verkleinert: 1 Einheit = %1 mm (statt 1 cm)")
-        .arg(german.toString(MillimetresPerUnit * scale, 'f', 1));
+    // One decimal, kept when it is 0, with the chosen language's decimal separator.
+    QString length = QString::number(MillimetresPerUnit * scale, 'f', 1);
+    length.replace(QLatin1Char('.'), qtText(decimalSeparator()));
+    return qtText(TextId::PrintScaleNote).arg(length);
 }
 
 bool printPicture(QPrinter& printer, const WorksheetPicture& picture) {

@@ -4,10 +4,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "shell/widgets/qttext.h"
+
 namespace vs {
 
+// Qt's texts are English; another language needs Qt's translation of it, German by default.
 QtGermanTexts::QtGermanTexts(QObject* parent) : QObject(parent) {
-    if (m_translator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+    if (m_translator.load(QLocale(qtText(languageCode())), QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         m_installed = QCoreApplication::installTranslator(&m_translator);

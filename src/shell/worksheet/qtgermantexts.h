@@ -5,10 +5,11 @@
 
 namespace vs {
 
-// Qt's own texts in German (the file and print dialogs' buttons, labels and questions) for
-// as long as this object lives. The lesson window itself is German already; only the standard
-// dialogs need Qt's translation, which Debian ships in qt6-translations-l10n. Without it the
-// dialogs keep the German labels set on them and Qt's English for the rest.
+// Qt's own texts in the program's language (the file and print dialogs' buttons, labels and
+// questions; German unless another language was chosen) for as long as this object lives. The
+// lesson window's texts come from the catalogue; only the standard dialogs need Qt's
+// translation, which Debian ships in qt6-translations-l10n. Without it the dialogs keep the
+// labels set on them and Qt's English for the rest; in English Qt needs none.
 class QtGermanTexts : public QObject {
     Q_OBJECT
 public:

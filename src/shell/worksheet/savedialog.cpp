@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "shell/widgets/qttext.h"
+
 namespace vs {
 
 namespace {
-
-constexpr char DefaultBaseName[] = "Verschiebung";
 
 // The format a file name's ending stands for, given the selected one for a ".png" name.
 bool formatOfEnding(const QString& suffix, PictureFormat selected, PictureFormat& format) {
@@ -29,18 +29,17 @@ bool formatOfEnding(const QString& suffix, PictureFormat selected, PictureFormat
 
 }  // namespace
 
-const QList<PictureFileType>& savableFileTypes() {
-    static const QList<PictureFileType> types{
-        {QStringLiteral("PNG-Bild, 300 dpi, 1 Einheit = 1 cm (*.png)"), PictureFormat::Png},
-        {QStringLiteral("PNG-Bild in Bildschirmgröße (*.png)"), PictureFormat::ScreenPng},
-        {QStringLiteral("SVG-Vektorgrafik, 1 Einheit = 1 cm (*.svg)"), PictureFormat::Svg},
-        {QStringLiteral("PDF-Dokument, 1 Einheit = 1 cm (*.pdf)"), PictureFormat::Pdf},
+QList<PictureFileType> savableFileTypes() {
+    return {
+        {qtText(TextId::SaveTypePng), PictureFormat::Png},
+        {qtText(TextId::SaveTypeScreenPng), PictureFormat::ScreenPng},
+        {qtText(TextId::SaveTypeSvg), PictureFormat::Svg},
+        {qtText(TextId::SaveTypePdf), PictureFormat::Pdf},
     };
-    return types;
 }
 
 PictureChoice choiceFor(const QString& path, int typeIndex) {
-    const QList<PictureFileType>& types = savableFileTypes();
+    const QList<PictureFileType> types = savableFileTypes();
     const PictureFormat selected =
         types.at(typeIndex >= 0 && typeIndex < types.size() ? typeIndex : 0).format;
     PictureFormat format = selected;
@@ -51,22 +50,20 @@ PictureChoice choiceFor(const QString& path, int typeIndex) {
 }
 
 SaveDialog::SaveDialog(QWidget* parent, const QString& folder)
-    : QFileDialog(parent, QStringLiteral("Bild speichern"), folder) {
+    : QFileDialog(parent, qtText(TextId::SaveTitle), folder) {
     setObjectName(QStringLiteral("SavePictureDialog"));
-    setAccessibleName(QStringLiteral("Bild speichern"));
-    setAccessibleDescription(
-        QStringLiteral("Speichert die Zeichnung als Datei. Der Dateityp bestimmt das Format: "
-                       "PNG mit 300 dpi oder in Bildschirmgröße, SVG oder PDF. In PNG mit "
-                       "300 dpi, SVG und PDF ist eine Einheit 1 cm lang."));
-    // Qt's own dialog, so that it looks and reads the same on every desktop, in German.
+    setAccessibleName(qtText(TextId::SaveTitle));
+    setAccessibleDescription(qtText(TextId::SaveDescription));
+    // Qt's own dialog, so that it looks and reads the same on every desktop, in the program's
+    // language.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    setLabelText(QFileDialog::LookIn, qtText(TextId::SaveLookIn));
+    setLabelText(QFileDialog::FileName, qtText(TextId::SaveFileName));
+    setLabelText(QFileDialog::FileType, qtText(TextId::SaveFileType));
+    setLabelText(QFileDialog::Accept, qtText(TextId::SaveAccept));
+    setLabelText(QFileDialog::Reject, qtText(TextId::SaveReject));
     QStringList names;
     for (const PictureFileType& type : savableFileTypes()) {
         names.append(type.name);
@@ -74,13 +71,13 @@ SaveDialog::SaveDialog(QWidget* parent, const QString& folder)
     setNameFilters(names);
     selectNameFilter(names.front());
     setDefaultSuffix(suffixOf(savableFileTypes().front().format));
-    selectFile(QString::fromLatin1(DefaultBaseName) + QStringLiteral(".png"));
+    selectFile(qtText(TextId::SaveDefaultName) + QStringLiteral(".png"));
     connect(this, &QFileDialog::filterSelected, this, &SaveDialog::typeSelected);
 }
 
 int SaveDialog::typeIndex() const {
     const QString selected = selectedNameFilter();
-    const QList<PictureFileType>& types = savableFileTypes();
+    const QList<PictureFileType> types = savableFileTypes();
     for (qsizetype i = 0; i < types.size(); ++i) {
         if (types[i].name == selected) {
             return static_cast<int>(i);

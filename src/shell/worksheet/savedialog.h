@@ -15,12 +15,13 @@ struct PictureChoice {
     friend bool operator==(const PictureChoice&, const PictureChoice&) = default;
 };
 
-// The file types the save dialog offers, in its order: their names and the formats they mean.
+// The file types the save dialog offers, in its order: their names in the chosen language and
+// the formats they mean.
 struct PictureFileType {
     QString name;
     PictureFormat format;
 };
-const QList<PictureFileType>& savableFileTypes();
+QList<PictureFileType> savableFileTypes();
 
 // The file for a name typed in the dialog while the file type `typeIndex` is selected: a name
 // with a known ending keeps it and is written in that format (a PNG in the size the type says);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "shell/widgets/errorbox.h"
+#include "shell/widgets/qttext.h"
 #include "shell/worksheet/picturefile.h"
 #include "shell/worksheet/printlayout.h"
 #include "shell/worksheet/qtgermantexts.h"
@@ -43,13 +44,10 @@ QString picturesFolder() {
 WorksheetActions::WorksheetActions(QWidget* window, PictureSource source)
     : QObject(window), m_window(window), m_source(std::move(source)) {
     setObjectName(QStringLiteral("WorksheetActions"));
-    m_save = windowAction(window, QStringLiteral("Bild speichern …"), "SavePictureAction",
-                          Qt::CTRL | Qt::Key_S,
-                          QStringLiteral("Speichert die Zeichnung als PNG, SVG oder PDF, eine "
-                                         "Einheit 1 cm lang."));
-    m_print = windowAction(window, QStringLiteral("Drucken …"), "PrintPictureAction",
-                           Qt::CTRL | Qt::Key_P,
-                           QStringLiteral("Druckt die Zeichnung, eine Einheit 1 cm lang."));
+    m_save = windowAction(window, qtText(TextId::SaveAction), "SavePictureAction",
+                          Qt::CTRL | Qt::Key_S, qtText(TextId::SaveActionTip));
+    m_print = windowAction(window, qtText(TextId::PrintAction), "PrintPictureAction",
+                           Qt::CTRL | Qt::Key_P, qtText(TextId::PrintActionTip));
     connect(m_save, &QAction::triggered, this, &WorksheetActions::askToSave);
     connect(m_print, &QAction::triggered, this, &WorksheetActions::askToPrint);
 }
@@ -67,8 +65,8 @@ QPrinter& WorksheetActions::printer() {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         m_printer->setPageOrientation(QPageLayout::Portrait);
-        m_printer->setDocName(QStringLiteral("Verschiebung"));
-        m_printer->setCreator(QStringLiteral("Verschiebung"));
+        m_printer->setDocName(qtText(TextId::ProgramName));
+        m_printer->setCreator(qtText(TextId::ProgramName));
     }
     return *m_printer;
 }
@@ -81,10 +79,10 @@ void WorksheetActions::askToSave() {
     if (picture.isEmpty()) {
         return;
     }
-    auto* german = new QtGermanTexts(this);  // before the dialog, which reads its texts
+    auto* qtTexts = new QtGermanTexts(this);  // before the dialog, which reads its texts
     auto* dialog = new SaveDialog(m_window, folder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QObject::destroyed, german, &QObject::deleteLater);
+    connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
     connect(dialog, &QDialog::accepted, this,
             [this, dialog, picture] { save(picture, dialog->choice()); });
     m_dialog = dialog;
@@ -99,17 +97,15 @@ void WorksheetActions::askToPrint() {
     if (picture.isEmpty()) {
         return;
     }
-    auto* german = new QtGermanTexts(this);
+    auto* qtTexts = new QtGermanTexts(this);
     auto* dialog = new QPrintDialog(&printer(), m_window);
     dialog->setObjectName(QStringLiteral("PrintPictureDialog"));
-    dialog->setWindowTitle(QStringLiteral("Drucken"));
-    dialog->setAccessibleName(QStringLiteral("Drucken"));
-    dialog->setAccessibleDescription(
-        QStringLiteral("Druckt die Zeichnung auf eine Seite, eine Einheit 1 cm lang, in der "
-                       "Mitte des Blattes. Passt sie nicht, wird sie verkleinert."));
+    dialog->setWindowTitle(qtText(TextId::PrintTitle));
+    dialog->setAccessibleName(qtText(TextId::PrintTitle));
+    dialog->setAccessibleDescription(qtText(TextId::PrintDescription));
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QObject::destroyed, german, &QObject::deleteLater);
+    connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
     connect(dialog, &QDialog::accepted, this, [this, picture] { print(picture); });
     m_dialog = dialog;
     dialog->open();
@@ -128,9 +124,7 @@ bool WorksheetActions::print(const WorksheetPicture& picture) {
     if (printPicture(printer(), picture)) {
         return true;
     }
-    showErrorBox(m_window, QStringLiteral("Die Zeichnung konnte nicht gedruckt werden. Bitte "
-                                          "den Drucker prüfen.\n\nDie Zeichnung im Programm "
-                                          "bleibt erhalten."));
+    showErrorBox(m_window, qtText(TextId::PrintFailed));
     return false;
 }
 
