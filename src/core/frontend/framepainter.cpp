@@ -18,15 +18,15 @@ bool FramePainter::keepBackground(const LessonEngine& engine) {
 }
 
 void FramePainter::paintBackground(LayerTarget target) {
-    m_bitmaps.beginLayer(target);
+    m_bitmaps.beginLayer(target, FrameLayer::Background);
     m_engine->drawBackground(m_bitmaps.canvas());
-    m_bitmaps.endLayer(target);
+    m_bitmaps.endLayer(target, FrameLayer::Background);
 }
 
 void FramePainter::paintFigure() {
-    m_bitmaps.beginLayer(LayerTarget::Frame);
+    m_bitmaps.beginLayer(LayerTarget::Frame, FrameLayer::Figure);
     m_engine->drawFigure(m_bitmaps.canvas());
-    m_bitmaps.endLayer(LayerTarget::Frame);
+    m_bitmaps.endLayer(LayerTarget::Frame, FrameLayer::Figure);
 }
 
 }  // namespace vs

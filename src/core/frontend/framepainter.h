@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/raster/layeredframe.h"
 #include "core/raster/rastercanvas.h"
 
 namespace vs {
 
 class LessonEngine;
+
+// What a layer holds: the background (paper, grid, axes) or the figure over it.
+enum class FrameLayer : std::uint8_t { Background, Figure };
 
 // What a front end gives the frame painter: its two bitmaps (the frame it shows and the kept
 // background, which it may make when first asked for) and its raster canvas with the glyph
@@ -14,10 +19,10 @@ class FrameBitmaps {
 public:
     virtual PixelBuffer bitmap(LayerTarget target) = 0;
     virtual RasterCanvas& canvas() = 0;
-    // Starts the canvas on a bitmap (whatever the front end's glyphs need along with it), and
-    // ends it once the layer is drawn.
-    virtual void beginLayer(LayerTarget target) = 0;
-    virtual void endLayer(LayerTarget target) = 0;
+    // Starts the canvas on a bitmap for a layer (with whatever the front end's glyphs need),
+    // and ends it once the layer is drawn.
+    virtual void beginLayer(LayerTarget target, FrameLayer layer) = 0;
+    virtual void endLayer(LayerTarget target, FrameLayer layer) = 0;
 
 protected:
     FrameBitmaps() = default;

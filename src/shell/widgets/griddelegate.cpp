@@ -1,5 +1,6 @@
 #include "shell/widgets/griddelegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -100,6 +101,14 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
         m_edited = QPersistentModelIndex();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == m_editor && openEditor() != nullptr &&
+        m_grid->takeKey(*static_cast<QKeyEvent*>(event), true)) {
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 QWidget* GridDelegate::openEditor() const {

@@ -37,11 +37,13 @@ public:
         return kept->buffer();
     }
     RasterCanvas& canvas() override { return m_canvas; }
-    void beginLayer(LayerTarget target) override {
+    void beginLayer(LayerTarget target, FrameLayer layer) override {
         ++(target == LayerTarget::Frame ? frameLayers : keptLayers);
+        EXPECT_TRUE(target == LayerTarget::Frame || layer == FrameLayer::Background)
+            << "the figure goes into the frame only";
         m_canvas.begin(bitmap(target));
     }
-    void endLayer(LayerTarget /*target*/) override { m_canvas.end(); }
+    void endLayer(LayerTarget /*target*/, FrameLayer /*layer*/) override { m_canvas.end(); }
 
     static constexpr double Ratio = 1.5;
     TestBitmap frame;
