@@ -3,12 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/controls/controlinventory.h"
+#include "core/controls/controlmodel.h"
 
 namespace vs {
 namespace {
-
-constexpr int NoControl = -1;
 
 struct Family {
     std::vector<int> parents;
@@ -17,29 +15,17 @@ struct Family {
     std::vector<std::size_t> firstChild;  // per control, then the roots; one more at the end
 };
 
-int placeOf(std::span<const ControlDesign> designs, std::string_view name) {
-    if (name.empty()) {
-        return NoControl;
-    }
-    for (std::size_t i = 0; i < designs.size(); ++i) {
-        if (designs[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return NoControl;
-}
-
 Family workOut() {
-    const std::span<const ControlDesign> designs = controlInventory();
-    const std::size_t count = designs.size();
+    const ControlModel model;
+    const std::size_t count = model.size();
     Family family;
     family.parents.reserve(count);
-    for (const ControlDesign& design : designs) {
-        family.parents.push_back(placeOf(designs, design.parent));
+    for (std::size_t i = 0; i < count; ++i) {
+        family.parents.push_back(model.indexOf(model.design(static_cast<int>(i)).parent));
     }
     // Children are counted per parent, the roots in the last slot.
     const auto slotOf = [count](int parent) {
-        return parent == NoControl ? count : static_cast<std::size_t>(parent);
+        return parent == ControlModel::None ? count : static_cast<std::size_t>(parent);
     };
     std::vector<std::size_t> counts(count + 1, 0);
     for (const int parent : family.parents) {
@@ -49,7 +35,7 @@ Family workOut() {
     for (std::size_t slot = 0; slot <= count; ++slot) {
         family.firstChild[slot + 1] = family.firstChild[slot] + counts[slot];
     }
-    family.children.assign(count, NoControl);
+    family.children.assign(count, ControlModel::None);
     std::vector<std::size_t> next(family.firstChild.begin(), family.firstChild.end() - 1);
     for (std::size_t i = 0; i < count; ++i) {
         family.children[next[slotOf(family.parents[i])]++] = static_cast<int>(i);
@@ -67,7 +53,7 @@ const Family& family() {
 int parentOf(int index) {
     const Family& f = family();
     if (index < 0 || static_cast<std::size_t>(index) >= f.parents.size()) {
-        return NoControl;
+        return ControlModel::None;
     }
     return f.parents[static_cast<std::size_t>(index)];
 }
@@ -76,7 +62,7 @@ std::span<const int> childrenOf(int index) {
     const Family& f = family();
     const std::size_t count = f.parents.size();
     std::size_t slot = count;
-    if (index != NoControl) {
+    if (index != ControlModel::None) {
         if (index < 0 || static_cast<std::size_t>(index) >= count) {
             return {};
         }
