@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/controls/controlinventory.h"
 #include "core/scene/numbertext.h"
 #include "core/table/tableplaces.h"
 #include "web/binding/webframe.h"
@@ -41,6 +42,14 @@ bool isEditableCell(int column, int row) {
     return vs::isEditableCell(column, row);
 }
 
+// The window's client area as designed: { width, height }.
+emscripten::val designedClientSize() {
+    emscripten::val size = emscripten::val::object();
+    size.set("width", vs::DesignedClientWidth);
+    size.set("height", vs::DesignedClientHeight);
+    return size;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
@@ -52,6 +61,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
     function("tableRows", &tableRows);
     function("tableRowsWithExtraRow", &tableRowsWithExtraRow);
     function("isEditableCell", &isEditableCell);
+    function("designedClientSize", &designedClientSize);
 
     emscripten::enum_<vs::MouseButton>("MouseButton")
         .value("Left", vs::MouseButton::Left)

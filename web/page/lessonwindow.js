@@ -11,13 +11,11 @@ import { DrawingView, createPaintBox } from './drawingview.js';
 import { showErrorBox } from './errorbox.js';
 import { createTableGrid } from './tablegrid.js';
 
-// The window's client area as designed; a smaller browser window scrolls it.
-const designedWidth = 1032;
-const designedHeight = 701;
-
 export class LessonWindow {
     constructor(core, root) {
         this.core = core;
+        // The window's client area as designed; a smaller browser window scrolls it.
+        this.designed = core.designedClientSize();
         this.lesson = new core.Lesson();
         this.root = root;
         this.syncing = false;
@@ -47,8 +45,8 @@ export class LessonWindow {
     // the page anew each time.
     measureViewport() {
         const viewport = this.viewportProbe.getBoundingClientRect();
-        this.viewport = [Math.max(Math.floor(viewport.width), designedWidth),
-            Math.max(Math.floor(viewport.height), designedHeight)];
+        this.viewport = [Math.max(Math.floor(viewport.width), this.designed.width),
+            Math.max(Math.floor(viewport.height), this.designed.height)];
     }
 
     // Creates the lesson for the drawing panel's size (the script sets up the controls before
