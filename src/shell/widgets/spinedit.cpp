@@ -74,7 +74,7 @@ void SpinEdit::setColour(Colour colour) {
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const std::optional<SpinHalf> half = spinKey(keyPressOf(*event));
     if (!half.has_value()) {
-        QWidget::keyPressEvent(event);
+        event->ignore();  // not the field's: it goes on to the parent
         return;
     }
     stepBy(*half == SpinHalf::Top ? 1 : -1);

@@ -314,7 +314,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     // Alt and the meta key belong to the system; other keys the rule leaves (a character
     // that opens the editor, Ctrl+C, Ctrl+A) are the view's.
     if (event->modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
+        event->ignore();
     } else {
         QTableWidget::keyPressEvent(event);
     }

@@ -133,7 +133,7 @@ void TrackBar::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> target =
         trackBarKey(keyPressOf(*event), value(), {minimum(), maximum(), pageStep()});
     if (!target.has_value()) {
-        QWidget::keyPressEvent(event);  // not the bar's: it goes on to the parent
+        event->ignore();  // not the bar's: it goes on to the parent
         return;
     }
     const UserEvent scope(*this);
