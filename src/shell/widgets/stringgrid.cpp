@@ -308,7 +308,9 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    if (takeKey(*event, false)) {
+    // While the editor is open its rule holds, also for a key that reaches the grid itself (the
+    // editor left it, or the grid has the focus).
+    if (takeKey(*event, m_delegate->openEditor() != nullptr)) {
         return;
     }
     // Alt and the meta key belong to the system; other keys the rule leaves (a character
@@ -333,9 +335,8 @@ bool StringGrid::takeKey(QKeyEvent& event, bool inEditor) {
             moveTo(step.to.column, step.to.row, &event, step.click);
             return true;
         case GridAction::Open:
-            if (currentIndex().isValid()) {
-                edit(currentIndex());
-            }
+            // An editor open on the cell already takes the focus instead.
+            edit(currentIndex(), EditKeyPressed, &event);
             return true;
         case GridAction::Commit:
             commitOpenEditor();

@@ -249,6 +249,25 @@ TEST_F(StringGridTest, ReturnStoresTheTextClicksAndKeepsTheCell) {
     EXPECT_EQ(readBack.size(), 1U) << "opening and cancelling reads nothing back";
 }
 
+// While the editor is open its keys hold also where they reach the grid itself: F2, which the
+// line edit leaves, changes nothing; Enter with the grid focused applies the text.
+TEST_F(StringGridTest, TheEditorsKeysHoldWhereverTheyArrive) {
+    grid.setCurrentCell(1, 1);
+    type(QStringLiteral("4"));
+    const test::QtWarningRecorder recorder;
+    QTest::keyClick(heldEditor(), Qt::Key_F2);
+    EXPECT_EQ(grid.editedCell(), QPoint(1, 1));
+    grid.setFocus();
+    ASSERT_TRUE(test::waitUntil([this] { return grid.hasFocus(); }));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.editedCell(), QPoint(1, 1));
+    EXPECT_TRUE(readBack.empty());
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.editedCell(), QPoint(-1, -1));
+    EXPECT_EQ(readBack, std::vector<QString>{QStringLiteral("4")});
+    EXPECT_EQ(recorder.warnings(), "");
+}
+
 TEST_F(StringGridTest, EscapeDiscardsTheTypedText) {
     grid.setCells(1, 1, QStringLiteral("old"));
     grid.setCurrentCell(1, 1);
