@@ -19,6 +19,15 @@ const cellText = (page, column, row) =>
 const pointRow = async (page, row) =>
     [await cellText(page, 0, row), await cellText(page, 1, row), await cellText(page, 2, row)];
 
+// Resolves once the page has gone through `count` display refreshes, each of which would take
+// the animation's due steps if it were running.
+function displayRefreshes(page, count) {
+    return page.evaluate((left) => new Promise((done) => {
+        const next = () => (left-- > 0 ? requestAnimationFrame(next) : done());
+        next();
+    }), count);
+}
+
 async function clickPaper(page, x, y, options) {
     await page.mouse.click(paper.x + x, paper.y + y, options);
 }
@@ -72,8 +81,10 @@ describe('the paper', () => {
             assert.equal(colourAt(await browserFrame(page), 486, 236), red);
             assert.deepEqual(await pointRow(page, 1), ['A', '2', '2']);
 
+            // held still: the point goes while the finger is still down
             await page.touchscreen.touchStart(paper.x + 486, paper.y + 236);
-            await page.evaluate(() => new Promise((done) => setTimeout(done, 800)));
+            await page.waitForFunction(() => document.querySelector(
+                '#SG1 td[data-column="0"][data-row="1"]').textContent === '', { timeout: 5000 });
             await page.touchscreen.touchEnd();
             assert.notEqual(colourAt(await browserFrame(page), 486, 236), red);
             assert.deepEqual(await pointRow(page, 1), ['', '', '']);
@@ -256,8 +267,11 @@ describe('the controls', () => {
             await page.click('#D2');
             assert.equal(await textOf(page, 'D2'), 'Simulation');
             const stopped = await textOf(page, 'L7');
-            await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+            const steps = await page.evaluate(() => globalThis.verschiebung.lesson.stepsTaken());
+            await displayRefreshes(page, 5);
             assert.equal(await textOf(page, 'L7'), stopped);
+            assert.equal(await page.evaluate(() => globalThis.verschiebung.lesson.stepsTaken()),
+                steps, 'no step after "Stopp"');
 
             // senkrechte Vers.: the vertical slider moves instead
             await page.click('label[for="CB1"]');

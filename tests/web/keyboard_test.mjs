@@ -98,6 +98,83 @@ describe('the keys of the controls', () => {
     });
 });
 
+describe('the table\'s keys', () => {
+    const cell = (column, row) => `#SG1 td[data-column="${column}"][data-row="${row}"]`;
+    const cellText = (page, column, row) => page.$eval(cell(column, row), (td) => td.textContent);
+    const current = (page) => page.$eval('#SG1 td.current',
+        (td) => [Number(td.dataset.column), Number(td.dataset.row)]);
+    const editorOpen = (page) => page.$eval('#SG1', (grid) => grid.querySelector('input') !== null);
+    const pointCount = (page) =>
+        page.evaluate(() => globalThis.verschiebung.lesson.figureDescription().split(' ')[0]);
+
+    test('Enter in a cell applies the typed coordinate, and a click on the paper keeps it', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.click(cell(1, 1));
+            await page.keyboard.type('2');
+            assert.equal(await editorOpen(page), true);
+            await page.keyboard.press('Enter');
+            assert.equal(await editorOpen(page), false, 'Enter closes the editor');
+            assert.deepEqual(await current(page), [1, 1], 'the cell stays current');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'SG1');
+            assert.deepEqual([await cellText(page, 0, 1), await cellText(page, 1, 1),
+                await cellText(page, 2, 1)], ['A', '2', '0'], 'A is read back');
+            assert.equal(await cellText(page, 4, 4), '2', "A' follows");
+            // a later click on the paper adds B and keeps A where it was typed
+            await page.mouse.click(200, 27 + 100);
+            assert.deepEqual([await cellText(page, 0, 1), await cellText(page, 1, 1)], ['A', '2']);
+            assert.equal(await cellText(page, 0, 2), 'B');
+            assert.equal(await pointCount(page), '2');
+            // Enter on the grid opens the current cell's editor again, with its text
+            await page.focus('#SG1');
+            await page.keyboard.press('Enter');
+            assert.equal(await page.$eval('#SG1 input', (input) => input.value), '2');
+            await page.keyboard.press('Escape');
+            assert.equal(await editorOpen(page), false);
+        });
+    });
+
+    test('an arrow in the cell editor stores the text and moves one cell', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.click(cell(1, 1));
+            await page.keyboard.type('1');
+            await page.keyboard.press('ArrowDown');
+            assert.deepEqual(await current(page), [1, 2]);
+            assert.equal(await editorOpen(page), false);
+            assert.equal(await cellText(page, 1, 1), '1');
+            await page.keyboard.press('ArrowDown');
+            assert.deepEqual(await current(page), [1, 3], 'outside the editor, one row too');
+            await page.keyboard.press('ArrowUp');
+            await page.keyboard.press('ArrowUp');
+            await page.keyboard.press('ArrowUp');
+            assert.deepEqual(await current(page), [1, 1], 'never onto the header row');
+        });
+    });
+});
+
+describe('the sliders for a screen reader', () => {
+    test('the horizontal slider says its value in units, as its label shows it', async () => {
+        await session.withLesson({}, async (page) => {
+            const aria = () => page.$eval('#TB1', (bar) => ['valuetext', 'valuenow', 'valuemin',
+                'valuemax'].map((name) => bar.getAttribute(`aria-${name}`)));
+            assert.deepEqual(await aria(), ['0', '0', '-8', '8']);
+            await page.keyboard.press('ArrowLeft');
+            assert.deepEqual(await aria(), ['-0,02', '-0.02', '-8', '8']);
+            await page.keyboard.press('PageUp');
+            assert.deepEqual(await aria(), ['0,08', '0.08', '-8', '8']);
+            // What Chromium's accessibility tree makes of it: the value and the range in units.
+            // (Its value text stays the range input's own, the position; Chromium takes no
+            // aria-valuetext from a native range input.)
+            const slider = await page.$('#TB1');
+            const node = await page.accessibility.snapshot({ root: slider, interestingOnly: false });
+            assert.equal(node.role, 'slider');
+            assert.ok(Math.abs(node.value - 0.08) < 1e-6, `the value ${node.value}`);
+            assert.deepEqual([node.valuemin, node.valuemax], [-8, 8]);
+        });
+    });
+});
+
 describe('the help', () => {
     test('F1 and the help button open the desktop help text, Escape closes it', async () => {
         await session.withLesson({}, async (page) => {

@@ -9,6 +9,27 @@ import { decodePng } from './support/png.mjs';
 
 const session = lessonSession();
 
+// Resolves once the visual viewport has held still over two display refreshes in a row: a
+// swipe's pan, if any, has come to its end.
+function settledViewport(page) {
+    return page.evaluate(() => new Promise((done) => {
+        const where = () => `${visualViewport.pageLeft},${visualViewport.pageTop},${visualViewport.scale}`;
+        let last = where();
+        let still = 0;
+        const look = () => {
+            const now = where();
+            still = now === last ? still + 1 : 0;
+            last = now;
+            if (still >= 2) {
+                done();
+            } else {
+                requestAnimationFrame(look);
+            }
+        };
+        requestAnimationFrame(look);
+    }));
+}
+
 describe('the lesson window', () => {
     test('at the designed size every part stands where the desktop has it', async () => {
         await session.withLesson({}, async (page) => {
@@ -117,7 +138,7 @@ describe('the lesson window', () => {
                         from.y + ((to.y - from.y) * step) / 10);
                 }
                 await page.touchscreen.touchEnd();
-                await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+                await settledViewport(page);
             };
             await swipe({ x: 300, y: 300 }, { x: 50, y: 100 });
             assert.deepEqual(await panned(), [0, 0, 1], 'a swipe on the drawing moved the page');

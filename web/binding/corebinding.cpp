@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/controls/controlinventory.h"
 #include "core/scene/numbertext.h"
 #include "core/table/tableplaces.h"
 #include "core/text/catalogue.h"
@@ -88,6 +89,14 @@ std::string helpPageJson(int helpContext) {
     return out;
 }
 
+// The window's client area as designed: { width, height }.
+emscripten::val designedClientSize() {
+    emscripten::val size = emscripten::val::object();
+    size.set("width", vs::DesignedClientWidth);
+    size.set("height", vs::DesignedClientHeight);
+    return size;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
@@ -104,6 +113,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
     function("text", &text);
     function("controlTextsJson", &controlTextsJson);
     function("helpPageJson", &helpPageJson);
+    function("designedClientSize", &designedClientSize);
 
     emscripten::enum_<vs::MouseButton>("MouseButton")
         .value("Left", vs::MouseButton::Left)
@@ -140,8 +150,10 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("controlDesignsJson", &vs::WebLesson::controlDesignsJson)
         .function("controlStateJson", &vs::WebLesson::controlStateJson)
         .function("controlStatesJson", &vs::WebLesson::controlStatesJson)
-        .function("isShowing", &vs::WebLesson::isShowing)
         .function("tabOrderJson", &vs::WebLesson::tabOrderJson)
+        .function("buildsNow", &vs::WebLesson::buildsNow)
+        .function("buildsAhead", &vs::WebLesson::buildsAhead)
+        .function("layOut", &vs::WebLesson::layOut)
         .function("tableRowCount", &vs::WebLesson::tableRowCount)
         .function("tableCell", &vs::WebLesson::tableCell)
         .function("cursor", &vs::WebLesson::cursor)

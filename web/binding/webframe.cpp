@@ -32,7 +32,7 @@ void WebFrame::resize(double width, double height, double ratio) {
     m_width = w;
     m_height = h;
     m_ratio = r;
-    m_layers.forget();
+    m_painter.forget();
     const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (size != m_size) {
         m_pixels.reset(size > 0 ? new std::uint32_t[size] : nullptr);
@@ -59,44 +59,36 @@ PixelBuffer WebFrame::bitmap(LayerTarget target) {
     return bufferOf(m_background.get());
 }
 
-void WebFrame::paintBackground(LayerTarget target) {
+void WebFrame::beginLayer(LayerTarget target, FrameLayer /*layer*/) {
     const PixelBuffer bitmap = this->bitmap(target);
     m_glyphs.clearBoxes();
     m_glyphs.setTarget(bitmap);
     m_canvas.begin(bitmap);
-    m_lesson->engine().drawBackground(m_canvas);
-    m_canvas.end();
-    const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
-    m_backgroundBoxes.assign(boxes.begin(), boxes.end());
 }
 
-void WebFrame::paintFigure() {
-    const PixelBuffer bitmap = bufferOf(m_pixels.get());
-    m_glyphs.clearBoxes();
-    m_glyphs.setTarget(bitmap);
-    m_canvas.begin(bitmap);
-    m_lesson->engine().drawFigure(m_canvas);
+// The boxes of a background's texts are kept for textBoxes(); the figure's stay in the glyph
+// painter until the next layer.
+void WebFrame::endLayer(LayerTarget /*target*/, FrameLayer layer) {
     m_canvas.end();
+    if (layer == FrameLayer::Background) {
+        const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
+        m_backgroundBoxes.assign(boxes.begin(), boxes.end());
+    }
 }
 
 void WebFrame::draw(const WebLesson& lesson) {
     if (!m_pixels) {
         return;
     }
-    m_lesson = &lesson;
-    m_layers.draw(lesson.engine().backgroundKey(), m_canvas, *this);
+    m_painter.draw(lesson.engine());
     whitenBeyond(lesson.engine().paintBoxSize());
-    m_lesson = nullptr;
 }
 
 bool WebFrame::keepBackground(const WebLesson& lesson) {
     if (!m_pixels) {
         return false;
     }
-    m_lesson = &lesson;
-    const bool drawn = m_layers.keepBackground(lesson.engine().backgroundKey(), *this);
-    m_lesson = nullptr;
-    return drawn;
+    return m_painter.keepBackground(lesson.engine());
 }
 
 // The canvas covers the device pixels the browser snapped its box to, which at a fractional
@@ -123,11 +115,11 @@ emscripten::val WebFrame::changedBoxes() const {
         boxes.call<void>("push", width);
         boxes.call<void>("push", height);
     };
-    if (m_layers.wholeChanged()) {
+    if (m_painter.wholeChanged()) {
         add(0, 0, m_width, m_height);
         return boxes;
     }
-    m_layers.changed().forEachSpan([&add](const DamageTiles::Box& box) {
+    m_painter.changed().forEachSpan([&add](const DamageTiles::Box& box) {
         add(box.x1, box.y1, box.x2 - box.x1 + 1, box.y2 - box.y1 + 1);
     });
     return boxes;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/raster/layeredframe.h"
+#include "core/frontend/framepainter.h"
 #include "core/raster/rastercanvas.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/framegeometry.h"
@@ -17,14 +17,14 @@ namespace vs {
 
 class WebLesson;
 
-// The drawing's bitmap in the module's memory: the lesson's frame drawn by the core's raster
-// canvas at the canvas's device pixels, RGBA bytes as the browser's ImageData holds them, so
+// The drawing's bitmap in the module's memory: the lesson's frame drawn by the core's frame
+// painter at the canvas's device pixels, RGBA bytes as the browser's ImageData holds them, so
 // that the page shows it with putImageData as it is. The texts' glyphs come from the browser
-// (BrowserGlyphs). A frame is drawn in the engine's two layers (LayeredFrame): a new
-// background (paper, grid, axes) straight into the frame, the kept background after that frame
-// is shown (keepBackground) or by the next frame, and the figure over it. The bitmaps are kept
-// from frame to frame; they are allocated anew only when the canvas changes its size.
-class WebFrame final : private LayerPainter {
+// (BrowserGlyphs). The painter draws in the engine's two layers: a new background (paper, grid,
+// axes) straight into the frame, the kept background after that frame is shown
+// (keepBackground) or by the next frame, and the figure over it. The bitmaps are kept from
+// frame to frame; they are allocated anew only when the canvas changes its size.
+class WebFrame final : private FrameBitmaps {
 public:
     explicit WebFrame(emscripten::val glyphPainter);
 
@@ -36,7 +36,7 @@ public:
     // Draws the kept background if the last frame drew a new one; for an idle moment after the
     // frame is shown. Returns whether it drew.
     bool keepBackground(const WebLesson& lesson);
-    bool keptBehind() const { return m_layers.keptBehind(); }
+    bool keptBehind() const { return m_painter.keptBehind(); }
 
     // Where the bitmap's RGBA bytes start in the module's memory; rows are width * 4 bytes.
     std::uintptr_t pixels() const { return reinterpret_cast<std::uintptr_t>(m_pixels.get()); }
@@ -45,7 +45,7 @@ public:
     double ratio() const { return m_ratio; }
     // Whether the last frame drew a background, into the frame or the kept bitmap (false: it
     // copied the last figure's tiles back from the kept one).
-    bool backgroundDrawn() const { return m_layers.backgroundDrawn(); }
+    bool backgroundDrawn() const { return m_painter.backgroundDrawn(); }
     // The parts of the bitmap the last frame changed, as [x, y, width, height, x, y, ...] in
     // device pixels: all of it after a new size or background, otherwise the tiles the old and
     // the new figure cover. Only these need to go to the canvas.
@@ -58,8 +58,9 @@ public:
 private:
     PixelBuffer bufferOf(std::uint32_t* pixels) const;
     PixelBuffer bitmap(LayerTarget target) override;
-    void paintBackground(LayerTarget target) override;
-    void paintFigure() override;
+    RasterCanvas& canvas() override { return m_canvas; }
+    void beginLayer(LayerTarget target, FrameLayer layer) override;
+    void endLayer(LayerTarget target, FrameLayer layer) override;
     void whitenBeyond(BoxSize paintBox);
 
     // Not cleared when made: every frame starts with the white background over all of it.
@@ -72,8 +73,7 @@ private:
     std::vector<BrowserGlyphs::Box> m_backgroundBoxes;
     BrowserGlyphs m_glyphs;
     RasterCanvas m_canvas;
-    LayeredFrame m_layers;
-    const WebLesson* m_lesson = nullptr;  // while a frame is drawn
+    FramePainter m_painter{*this};
 };
 
 }  // namespace vs

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "core/controls/controlinventory.h"
+#include "core/frontend/controlbuilds.h"
+#include "core/frontend/controlfamily.h"
 #include "web/binding/jsontext.h"
 
 namespace vs {
@@ -85,6 +87,7 @@ void writeDesign(JsonText& json, const ControlModel& model, int index) {
     json.field("autoSize", d.autoSize);
     json.field("captionLeft", d.captionLeft);
     json.field("tabStop", d.tabStop);
+    json.field("tabRank", tabRank(index));
     json.field("glyph", glyphName(d.glyph));
     if (d.kind == ControlKind::TrackBar) {
         json.field("pageSize", TrackBarPageSize);
@@ -119,6 +122,12 @@ void writeState(JsonText& json, const ControlModel& model, int index) {
 }
 
 }  // namespace
+
+// The boxes' words per control: left, top, width, height, cut off.
+constexpr std::size_t BoxWords = 5;
+
+WebLesson::WebLesson()
+    : m_boxes(m_engine.controls().size()), m_boxWords(m_boxes.size() * BoxWords) {}
 
 std::string WebLesson::controlDesignsJson() const {
     const ControlModel& model = m_engine.controls();
@@ -173,9 +182,31 @@ void WebLesson::timerFired(double nowUs) {
     }
 }
 
-bool WebLesson::isShowing(double place) const {
-    const int index = held(place);
-    return isPlace(m_engine.controls(), index) && m_engine.controls().isShowing(index);
+bool WebLesson::buildsNow(double place) const {
+    return vs::buildsNow(m_engine.controls(), held(place));
+}
+
+bool WebLesson::buildsAhead(double place) const {
+    return vs::buildsAhead(m_engine.controls(), held(place));
+}
+
+double WebLesson::layOut(double width, double height) {
+    const ControlModel& model = m_engine.controls();
+    layOutWindow(model, {held(width), held(height)}, m_boxes);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const ControlBox& box = m_boxes[i];
+        const int parent = parentOf(static_cast<int>(i));
+        const bool cut = parent != ControlModel::None &&
+                         model.design(static_cast<int>(i)).dock == Dock::None &&
+                         isCutOff(box, m_boxes[static_cast<std::size_t>(parent)].height);
+        std::int32_t* words = &m_boxWords[i * BoxWords];
+        words[0] = box.left;
+        words[1] = box.top;
+        words[2] = box.width;
+        words[3] = box.height;
+        words[4] = cut ? 1 : 0;
+    }
+    return static_cast<double>(reinterpret_cast<std::uintptr_t>(m_boxWords.data()));
 }
 
 std::string WebLesson::tabOrderJson() const {

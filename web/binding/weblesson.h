@@ -2,9 +2,12 @@
 
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/engine/lessonengine.h"
+#include "core/frontend/docklayout.h"
 
 namespace vs {
 
@@ -14,7 +17,7 @@ namespace vs {
 // engine holds.
 class WebLesson {
 public:
-    WebLesson() = default;
+    WebLesson();
 
     // Life cycle and the drawing panel, sizes in CSS pixels (the lesson's pixels).
     void FormCreate(double width, double height) {
@@ -62,7 +65,7 @@ public:
     // The control model, as JSON texts (the page parses each at once instead of taking one
     // call across the module's edge per property): the designs of all controls in inventory
     // order, [{ name, kind, parent, parentIndex, dock, fontPx, bold, italic, fontColour,
-    // colour, autoSize, captionLeft, tabStop, glyph, pageSize?, thumbLength? }, ...]; a
+    // colour, autoSize, captionLeft, tabStop, tabRank, glyph, pageSize?, thumbLength? }, ...]; a
     // control's state, { visible, showing, caption, left, top, width, height, checked,
     // minimum, maximum, frequency, position, itemIndex, items }, null for a place outside
     // the inventory; the Tab order's names.
@@ -72,8 +75,17 @@ public:
     std::string controlStateJson(double index) const;
     // Every control's state in one array, in inventory order: one call where a page needs many.
     std::string controlStatesJson() const;
-    bool isShowing(double index) const;
     std::string tabOrderJson() const;
+    // Which controls the page builds: those that show, and those built ahead after the first
+    // frame (the core's controlbuilds).
+    bool buildsNow(double index) const;
+    bool buildsAhead(double index) const;
+    // Lays the window out for a client area of width x height CSS pixels (the core's dock
+    // layout) and answers where the boxes stand in the module's memory: five 32-bit integers
+    // per control in inventory order, left, top, width, height (relative to the parent's
+    // client area) and 1 where the parent's edge cuts the control off. The page reads them
+    // in place; nothing is allocated.
+    double layOut(double width, double height);
 
     // The coordinate table.
     int tableRowCount() const { return m_engine.table().rowCount(); }
@@ -107,6 +119,8 @@ public:
 
 private:
     LessonEngine m_engine;
+    std::vector<ControlBox> m_boxes;
+    std::vector<std::int32_t> m_boxWords;
 };
 
 }  // namespace vs

@@ -14,9 +14,9 @@ export const textFont = 'Verdana, "DejaVu Sans", Arial, sans-serif';
 
 // Where the page's keys differ from the desktop's: a browser keeps Ctrl+Tab for itself, so Tab
 // leaves the table as it leaves any grid on a web page, and moves between cells while typing.
-// The page's own description of such a control, by its key in the catalogue.
+// The page's own description of such a control, by its kind, as a key of the catalogue.
 const webDescriptions = {
-    SG1: 'page.tableDescription',
+    StringGrid: 'page.tableDescription',
 };
 
 function element(tag, className, id) {
@@ -209,8 +209,8 @@ export function createControl(design, host, special) {
     }
     // A screen reader's words for the control, the core's as on the desktop.
     const texts = host.controlTexts(design.name);
-    if (webDescriptions[design.name]) {
-        texts.description = pageText(webDescriptions[design.name]);
+    if (webDescriptions[design.kind]) {
+        texts.description = pageText(webDescriptions[design.kind]);
     }
     if (texts.name) {
         control.element.setAttribute('aria-label', texts.name);

@@ -1,19 +1,18 @@
 // Every control of the window as an element of the page, nested as the panel tree nests them,
-// placed by the dock layout from the engine's control model and refreshed from it by place.
-// As on the desktop, a control's element is built only when the control comes to show (the
-// many controls of other lessons that this lesson keeps hidden never are), or ahead of time
-// for a panel one click away (prebuild). Siblings stand in the order the Tab key visits them
-// (their places come from the layout, not from the order), so that Tab walks the controls in
-// the desktop's order.
+// placed by the core's dock layout on the engine's control model and refreshed from it by
+// place. Which controls are built, and when, is the core's rule, as on the desktop: a control
+// when it comes to show (the many controls of other lessons that this lesson keeps hidden
+// never are), and the panel one click away ahead of time (buildAhead). Siblings stand in the
+// order of the core's Tab ranks (their places come from the layout, not from the order), so
+// that Tab walks the controls in the desktop's order.
 import { createControl } from './controlfactory.js';
-import { DockLayout } from './docklayout.js';
 
 // More changed controls than this are read with one call for all.
 const manyControls = 8;
 
 export class ControlTree {
     // `special` builds the kinds the window makes itself: { kind: (design, host) => control };
-    // `built(name, control)` hears of each control built.
+    // `built(design, control, index)` hears of each control built.
     constructor(host, root, special, built = () => {}) {
         const { lesson } = host;
         this.host = host;
@@ -22,41 +21,22 @@ export class ControlTree {
         this.built = built;
         this.designs = JSON.parse(lesson.controlDesignsJson());
         this.states = JSON.parse(lesson.controlStatesJson());
-        this.indexOf = new Map(this.designs.map((design, index) => [design.name, index]));
         this.controls = this.designs.map(() => null);
-        this.layout = new DockLayout(this.designs);
         this.boxes = this.designs.map(() => [0, 0, 0, 0]);
-        this.ranks = this.tabRanks(JSON.parse(lesson.tabOrderJson()));
+        this.cutOff = this.designs.map(() => false);
+        this.words = null;
     }
 
-    control(name) {
-        return this.controls[this.indexOf.get(name)] ?? null;
+    control(index) {
+        return this.controls[index] ?? null;
     }
 
-    element(name) {
-        return this.control(name)?.element ?? null;
+    element(index) {
+        return this.control(index)?.element ?? null;
     }
 
-    boxOf(name) {
-        return this.boxes[this.indexOf.get(name)] ?? null;
-    }
-
-    // Visible, and so are all its parents (as the engine's model says).
-    isShowing(index) {
-        return this.host.lesson.isShowing(index);
-    }
-
-    // Each control's rank: the first place in the Tab order of it or of a control inside it.
-    tabRanks(tabOrder) {
-        const rankOf = new Map(tabOrder.map((name, rank) => [name, rank]));
-        const ranks = this.designs.map((design) => rankOf.get(design.name) ?? Infinity);
-        for (let index = this.designs.length - 1; index >= 0; --index) {
-            const parent = this.designs[index].parentIndex;
-            if (parent >= 0) {
-                ranks[parent] = Math.min(ranks[parent], ranks[index]);
-            }
-        }
-        return ranks;
+    boxOf(index) {
+        return this.boxes[index] ?? null;
     }
 
     // Builds the element of a control (and of its parents first), among its siblings in Tab
@@ -70,7 +50,7 @@ export class ControlTree {
         const control = createControl(design, this.host, this.special);
         this.controls[index] = control;
         const container = parent ? parent.container ?? parent.box : this.root;
-        const rank = (i) => [this.ranks[i], i];
+        const rank = (i) => [this.designs[i].tabRank, i];
         const before = [...container.children].find((child) => {
             const other = child.dataset.place === undefined ? null : Number(child.dataset.place);
             if (other === null) {
@@ -83,38 +63,33 @@ export class ControlTree {
         control.box.dataset.place = String(index);
         container.insertBefore(control.box, before ?? null);
         this.show(index);
-        this.place(index, this.boxes[index]);
-        this.built(design.name, control);
+        this.place(index, this.boxes[index], this.cutOff[index]);
+        this.built(design, control, index);
         return control;
     }
 
     // Builds every control that shows and has no element yet.
     buildShowing() {
+        const { lesson } = this.host;
         this.designs.forEach((design, index) => {
-            if (!this.controls[index] && this.isShowing(index)) {
+            if (!this.controls[index] && lesson.buildsNow(index)) {
                 this.build(index);
             }
         });
     }
 
-    // Builds the named control (and its parents) if it shows.
-    buildIfShowing(name) {
-        const index = this.indexOf.get(name);
-        if (index !== undefined && !this.controls[index] && this.isShowing(index)) {
+    // Builds the control (and its parents) if it shows.
+    buildIfShowing(index) {
+        if (!this.controls[index] && this.host.lesson.buildsNow(index)) {
             this.build(index);
         }
     }
 
-    // Builds a control and what would show inside it, though it may be hidden itself.
-    prebuild(name) {
-        const root = this.indexOf.get(name);
-        if (root === undefined) {
-            return;
-        }
-        const inside = new Set([root]);
+    // Builds the panel built ahead of showing, with what would show inside it.
+    buildAhead() {
+        const { lesson } = this.host;
         this.designs.forEach((design, index) => {
-            if (index === root || (inside.has(design.parentIndex) && this.states[index].visible)) {
-                inside.add(index);
+            if (!this.controls[index] && lesson.buildsAhead(index)) {
                 this.build(index);
             }
         });
@@ -142,18 +117,39 @@ export class ControlTree {
         }
     }
 
-    // Places every control for a window client area of width x height.
+    // Places every control for a window client area of width x height, where the core's
+    // layout puts it (read in place from the module's memory).
     layOut(width, height) {
-        this.boxes = this.layout.boxes(this.states, width, height);
-        this.boxes.forEach((box, index) => {
+        const words = this.boxWords(this.host.lesson.layOut(width, height));
+        for (let index = 0; index < this.designs.length; ++index) {
+            const at = index * 5;
+            const box = this.boxes[index];
+            box[0] = words[at];
+            box[1] = words[at + 1];
+            box[2] = words[at + 2];
+            box[3] = words[at + 3];
+            this.cutOff[index] = words[at + 4] !== 0;
             if (this.controls[index]) {
-                this.place(index, box);
+                this.place(index, box, this.cutOff[index]);
             }
-        });
+        }
         return this.boxes;
     }
 
-    place(index, [x, y, width, height]) {
+    // The boxes in the module's memory, viewed in place; a new view only when the memory grew
+    // (which detaches the old one) or the boxes moved.
+    boxWords(address) {
+        const { buffer } = this.host.core.HEAP32;
+        let words = this.words;
+        if (!words || words.buffer !== buffer || words.byteOffset !== address ||
+            words.byteLength === 0) {
+            words = new Int32Array(buffer, address, this.designs.length * 5);
+            this.words = words;
+        }
+        return words;
+    }
+
+    place(index, [x, y, width, height], cutOff) {
         const design = this.designs[index];
         const { box } = this.controls[index];
         const { style } = box;
@@ -174,12 +170,8 @@ export class ControlTree {
         }
         // A control that its parent's edge cuts off cannot be seen: Tab must not land on it,
         // and a screen reader need not read it, until the parent is tall enough to show it.
-        const parent = design.parentIndex;
-        if (parent >= 0 && design.dock === 'none') {
-            const outOfSight = y < 0 || y + height > this.boxes[parent][3];
-            if (box.inert !== outOfSight) {
-                box.inert = outOfSight;
-            }
+        if (box.inert !== cutOff) {
+            box.inert = cutOff;
         }
     }
 }

@@ -2,6 +2,19 @@
 // pixel ratio (2, and fractional ones such as 1.25 or 1.5), so that nothing the lesson draws
 // is ever scaled or smoothed by the browser. No gesture on it scrolls or zooms the page.
 
+// The canvas's bitmap size in device pixels for a CSS size at a ratio: the browser's own count
+// (`device`, { width, height } or null) where it has one, as it snaps the box to device
+// pixels. An emulated ratio (a developer's device mode) leaves that count at the real screen's,
+// so it is taken only where it agrees with the ratio; otherwise the CSS size times the ratio,
+// rounded as the browser rounds.
+export function deviceSize(cssWidth, cssHeight, ratio, device) {
+    const agrees = (count, css) => Math.abs(count - css * ratio) <= 1;
+    if (device && agrees(device.width, cssWidth) && agrees(device.height, cssHeight)) {
+        return { width: device.width, height: device.height };
+    }
+    return { width: Math.round(cssWidth * ratio), height: Math.round(cssHeight * ratio) };
+}
+
 export class DrawingSurface {
     // onResize(surface) runs after every change of the panel's size or of the pixel ratio.
     constructor(canvas, onResize = () => {}) {
@@ -31,8 +44,8 @@ export class DrawingSurface {
     // the observer first reports it, so the first frame need not wait for the browser's layout;
     // the observer corrects it if the browser snapped the box to other device pixels.
     sizeFromLayout(cssWidth, cssHeight) {
-        const ratio = this.frameRatio;
-        this.resize(cssWidth, cssHeight, Math.round(cssWidth * ratio), Math.round(cssHeight * ratio));
+        const { width, height } = deviceSize(cssWidth, cssHeight, this.frameRatio, null);
+        this.resize(cssWidth, cssHeight, width, height);
     }
 
     observeSize() {
@@ -40,21 +53,10 @@ export class DrawingSurface {
             const box = entry.contentBoxSize?.[0];
             const cssWidth = box ? box.inlineSize : entry.contentRect.width;
             const cssHeight = box ? box.blockSize : entry.contentRect.height;
-            const ratio = this.frameRatio;
-            // The browser's own count of device pixels where it has one. An emulated ratio (a
-            // developer's device mode) leaves that count at the real screen's, so it is taken
-            // only where it agrees with the ratio; otherwise the CSS size times the ratio,
-            // rounded as the browser snaps the box to device pixels.
             const deviceBox = entry.devicePixelContentBoxSize?.[0];
-            const agrees = (device, css) => Math.abs(device - css * ratio) <= 1;
-            const useBox =
-                deviceBox && agrees(deviceBox.inlineSize, cssWidth) && agrees(deviceBox.blockSize, cssHeight);
-            this.resize(
-                cssWidth,
-                cssHeight,
-                useBox ? deviceBox.inlineSize : Math.round(cssWidth * ratio),
-                useBox ? deviceBox.blockSize : Math.round(cssHeight * ratio),
-            );
+            const device = deviceBox ? { width: deviceBox.inlineSize, height: deviceBox.blockSize } : null;
+            const { width, height } = deviceSize(cssWidth, cssHeight, this.frameRatio, device);
+            this.resize(cssWidth, cssHeight, width, height);
         });
         try {
             observer.observe(this.canvas, { box: 'device-pixel-content-box' });

@@ -12,13 +12,11 @@ import { showErrorBox } from './errorbox.js';
 import { pageText } from './language.js';
 import { createTableGrid } from './tablegrid.js';
 
-// The window's client area as designed; a smaller browser window scrolls it.
-const designedWidth = 1032;
-const designedHeight = 701;
-
 export class LessonWindow {
     constructor(core, root) {
         this.core = core;
+        // The window's client area as designed; a smaller browser window scrolls it.
+        this.designed = core.designedClientSize();
         this.lesson = new core.Lesson();
         this.root = root;
         this.syncing = false;
@@ -30,10 +28,11 @@ export class LessonWindow {
         this.frameRequested = false;
         this.table = null;
         this.drawing = null;
+        this.parts = core.windowParts();
         this.tree = new ControlTree(this, root, {
             PaintBox: createPaintBox,
             StringGrid: createTableGrid,
-        }, (name, control) => this.controlBuilt(name, control));
+        }, (design, control, index) => this.controlBuilt(design, control, index));
         this.viewportProbe = document.createElement('div');
         this.viewportProbe.className = 'viewport-probe';
         document.body.append(this.viewportProbe);
@@ -47,8 +46,8 @@ export class LessonWindow {
     // the page anew each time.
     measureViewport() {
         const viewport = this.viewportProbe.getBoundingClientRect();
-        this.viewport = [Math.max(Math.floor(viewport.width), designedWidth),
-            Math.max(Math.floor(viewport.height), designedHeight)];
+        this.viewport = [Math.max(Math.floor(viewport.width), this.designed.width),
+            Math.max(Math.floor(viewport.height), this.designed.height)];
     }
 
     // Creates the lesson for the drawing panel's size (the script sets up the controls before
@@ -83,16 +82,15 @@ export class LessonWindow {
         });
     }
 
-    // The controls beside the drawing. The table is one click away: its controls are built
-    // too, hidden.
+    // The controls beside the drawing, and those of the panel one click away, hidden.
     buildRest() {
         this.drawingOnly = false;
         this.tree.buildShowing();
         this.addHelpButton();
-        this.tree.prebuild('P18');
+        this.tree.buildAhead();
         this.layOut();
-        // As on the desktop, the horizontal slider has the focus when the lesson opens.
-        this.tree.element('TB1')?.focus({ preventScroll: true });
+        // As on the desktop, the core's first control has the focus when the lesson opens.
+        this.tree.element(this.parts.firstFocus)?.focus({ preventScroll: true });
     }
 
     // What a screen reader says for a control, in the chosen language: { name, description },
@@ -104,7 +102,7 @@ export class LessonWindow {
     // What shows of the controls: until the first frame is out, the drawing alone.
     buildShowing() {
         if (this.drawingOnly) {
-            this.tree.buildIfShowing('PaintBox1');
+            this.tree.buildIfShowing(this.parts.paintBox);
         } else {
             this.tree.buildShowing();
         }
@@ -173,7 +171,7 @@ export class LessonWindow {
         this.root.style.width = `${width}px`;
         this.root.style.height = `${height}px`;
         this.tree.layOut(width, height);
-        const panel = this.tree.boxOf('P12');
+        const panel = [...this.tree.boxOf(this.parts.drawingPanel)];
         const resized = !this.panel || panel[2] !== this.panel[2] || panel[3] !== this.panel[3];
         this.panel = panel;
         if (resized && this.created) {
@@ -216,18 +214,18 @@ export class LessonWindow {
     }
 
     // The parts of the window that need more than the control's own element.
-    controlBuilt(name, control) {
-        if (name === 'PaintBox1') {
-            this.drawing = new DrawingView(control.element, this, () => this.tree.boxOf('PaintBox1'));
+    controlBuilt(design, control, index) {
+        if (index === this.parts.paintBox) {
+            this.drawing = new DrawingView(control.element, this, () => this.tree.boxOf(index));
             this.watchKeys();
-        } else if (name === 'SG1') {
+        } else if (design.kind === 'StringGrid') {
             this.table = control;
             control.writeAll(this.lesson);
         }
     }
 
     addHelpButton() {
-        const strip = this.tree.control('P14');
+        const strip = this.tree.control(this.parts.titleStrip);
         const help = document.createElement('button');
         help.id = 'HelpButton';
         help.type = 'button';

@@ -9,7 +9,7 @@ const longPressMs = 500;
 // A finger that moves less than this (CSS pixels) is still a tap or a long press.
 const touchSlop = 8;
 
-function buttonOf(core, button) {
+export function buttonOf(core, button) {
     switch (button) {
         case 0:
             return core.MouseButton.Left;
@@ -23,7 +23,7 @@ function buttonOf(core, button) {
 }
 
 // The bit of `buttons` that stands for `button` (the middle and right ones swap places).
-function heldBit(button) {
+export function heldBit(button) {
     return [1, 4, 2, 8, 16][button] ?? 0;
 }
 

@@ -1,21 +1,31 @@
 // The spin button (two halves that step a track bar) and the spin edit (a number stepped by
-// its arrows, no typing). A press on an arrow clicks at once and, held, again after 400 ms and
-// then every 100 ms, as on the desktop. Keys: Up or + for the upper half, Down or - for the
-// lower one.
+// its arrows, no typing). The keys and the repeat of a held arrow are the core's rules, the
+// same as on the desktop: Up or + clicks the upper half, Down or - the lower one (spinKey); a
+// press clicks at once and, held, again after the first delay and then at every interval
+// while the pointer stays on the pressed half (SpinRepeat).
+import { coreKeyPress } from './keymap.js';
 
-const firstRepeatMs = 400;
-const repeatMs = 100;
-
-// Clicks `click` on a press of `target` and repeats while it is held.
-function repeatWhileHeld(target, click) {
+// Clicks `click` on a press of `target` and repeats while it is held, as the core's repeat
+// says.
+function repeatWhileHeld(core, target, click) {
+    const repeat = new core.SpinRepeat();
     let timer = 0;
+    let over = false;
+    const schedule = (step) => {
+        clearTimeout(timer);
+        timer = step.nextDelayMs > 0 ? setTimeout(fire, step.nextDelayMs) : 0;
+        if (step.click) {
+            click();
+        }
+    };
+    function fire() {
+        timer = 0;
+        schedule(repeat.fire(over));
+    }
     const stop = () => {
+        repeat.release();
         clearTimeout(timer);
         timer = 0;
-    };
-    const again = () => {
-        click();
-        timer = setTimeout(again, repeatMs);
     };
     target.addEventListener('pointerdown', (event) => {
         if (event.button !== 0) {
@@ -23,9 +33,16 @@ function repeatWhileHeld(target, click) {
         }
         event.preventDefault();
         target.setPointerCapture?.(event.pointerId);
-        stop();
-        click();
-        timer = setTimeout(again, firstRepeatMs);
+        over = true;
+        schedule(repeat.press());
+    });
+    // While captured, the pointer's own events tell whether it is still over the half.
+    target.addEventListener('pointermove', (event) => {
+        if (repeat.isHeld()) {
+            const box = target.getBoundingClientRect();
+            over = event.clientX >= box.left && event.clientX < box.right &&
+                event.clientY >= box.top && event.clientY < box.bottom;
+        }
     });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
         target.addEventListener(type, stop);
@@ -33,18 +50,13 @@ function repeatWhileHeld(target, click) {
     target.addEventListener('contextmenu', (event) => event.preventDefault());
 }
 
-// 'up', 'down' or null for a key.
-function keyHalf(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) {
+// 'Top', 'Bottom' or null for a key.
+function keyHalf(core, event) {
+    const half = core.spinKey(coreKeyPress(core, event));
+    if (half === null) {
         return null;
     }
-    if (event.key === 'ArrowUp' || event.key === '+') {
-        return 'up';
-    }
-    if (event.key === 'ArrowDown' || event.key === '-') {
-        return 'down';
-    }
-    return null;
+    return half === core.SpinHalf.Top ? 'Top' : 'Bottom';
 }
 
 function arrows(className) {
@@ -62,6 +74,7 @@ function arrows(className) {
 }
 
 export function createSpinButton(design, host) {
+    const { core } = host;
     const box = document.createElement('div');
     box.className = 'spinbutton';
     box.id = design.name;
@@ -70,20 +83,21 @@ export function createSpinButton(design, host) {
     const [up, down] = arrows('spin-half');
     box.append(up, down);
     const click = (half) => () =>
-        host.act((lesson) => lesson.spinButtonClicked(design.name, host.core.SpinHalf[half]));
-    repeatWhileHeld(up, click('Top'));
-    repeatWhileHeld(down, click('Bottom'));
+        host.act((lesson) => lesson.spinButtonClicked(design.name, core.SpinHalf[half]));
+    repeatWhileHeld(core, up, click('Top'));
+    repeatWhileHeld(core, down, click('Bottom'));
     box.addEventListener('keydown', (event) => {
-        const half = keyHalf(event);
+        const half = keyHalf(core, event);
         if (half) {
             event.preventDefault();
-            click(half === 'up' ? 'Top' : 'Bottom')();
+            click(half)();
         }
     });
     return { box, element: box, container: null, apply: () => {} };
 }
 
 export function createSpinEdit(design, host) {
+    const { core } = host;
     const box = document.createElement('div');
     box.className = 'spinedit';
     box.id = design.name;
@@ -101,13 +115,13 @@ export function createSpinEdit(design, host) {
     let position = 0;
     const step = (by) => () =>
         host.act((lesson) => lesson.spinEditChanged(design.name, position + by));
-    repeatWhileHeld(up, step(1));
-    repeatWhileHeld(down, step(-1));
+    repeatWhileHeld(core, up, step(1));
+    repeatWhileHeld(core, down, step(-1));
     box.addEventListener('keydown', (event) => {
-        const half = keyHalf(event);
+        const half = keyHalf(core, event);
         if (half) {
             event.preventDefault();
-            step(half === 'up' ? 1 : -1)();
+            step(half === 'Top' ? 1 : -1)();
         }
     });
     return {

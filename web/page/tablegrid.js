@@ -1,45 +1,15 @@
 // The coordinate table SG1: a grid of the engine's table cells under a fixed header row, the
 // cells where a coordinate may be typed light yellow with bold text (the core says which).
-// The grid keeps a current cell. A press on a data cell, or a move of the current cell by the
-// arrow and page keys, Home and End, tells the engine (B3Click), after the text being typed
-// has been stored in its cell; a press on the current cell opens its editor, and so do typing,
-// Enter and F2. In the editor every keystroke is reported as it happens (cellEdited); Enter
-// stores, Escape brings the old text back, Tab and Shift+Tab store and move to the next or
-// previous cell, Up and Down store and move. Tab outside the editor leaves the grid, as Tab
-// leaves any grid on a web page.
+// The grid keeps a current cell. Its keys and presses, in the cell editor too, and the moments
+// of its click (B3Click, the table's read-back) are the core's rules (gridKey, gridPress), the
+// same as on the desktop: a press on a data cell clicks, on the current cell it also opens the
+// editor; the arrow and page keys, Home and End move the current cell and click; typing, Enter
+// and F2 open the editor. In the editor every keystroke is reported as it happens
+// (cellEdited); Enter stores the text and clicks, Escape brings the old text back, Tab,
+// Shift+Tab, Up, Down and the page keys store and move. Tab outside the editor leaves the
+// grid, as Tab leaves any grid on a web page (the core's GridTab for the browser).
+import { coreKeyPress } from './keymap.js';
 import { pageText } from './language.js';
-
-function moveTarget(key, at, columns, rows) {
-    const last = rows - 1;
-    switch (key) {
-        case 'ArrowLeft':
-            return { column: Math.max(at.column - 1, 0), row: at.row };
-        case 'ArrowRight':
-            return { column: Math.min(at.column + 1, columns - 1), row: at.row };
-        case 'ArrowUp':
-            return { column: at.column, row: Math.max(at.row - 1, 1) };
-        case 'ArrowDown':
-            return { column: at.column, row: Math.min(at.row + 1, last) };
-        case 'PageUp':
-            return { column: at.column, row: 1 };
-        case 'PageDown':
-            return { column: at.column, row: last };
-        case 'Home':
-            return { column: 0, row: at.row };
-        case 'End':
-            return { column: columns - 1, row: at.row };
-        default:
-            return null;
-    }
-}
-
-// The next or previous data cell, row by row, round from the last to the first.
-function stepAlong(at, columns, rows, forward) {
-    const cells = (rows - 1) * columns;
-    let place = (at.row - 1) * columns + at.column + (forward ? 1 : -1);
-    place = ((place % cells) + cells) % cells;
-    return { column: place % columns, row: Math.floor(place / columns) + 1 };
-}
 
 export class TableGrid {
     constructor(design, host) {
@@ -158,53 +128,93 @@ export class TableGrid {
         this.host.act((lesson) => lesson.B3Click());
     }
 
-    moveTo(at) {
-        if (at.column === this.current.column && at.row === this.current.row) {
-            return;
-        }
-        this.storeEditor();
-        this.setCurrent(at);
-        this.click();
+    shape() {
+        return { columns: this.columns, rows: this.rows };
     }
 
     pressed(event) {
         const cell = event.target.closest('td');
-        if (event.button !== 0 || !cell || event.target === this.editor?.input) {
+        if (!cell || event.target === this.editor?.input) {
             return;
         }
+        const { core } = this.host;
         const at = { column: Number(cell.dataset.column), row: Number(cell.dataset.row) };
-        if (at.row === 0) {
-            event.preventDefault();
+        const step = core.gridPress(at, event.button === 0, this.current, this.shape(),
+            this.editor !== null);
+        if (step.action === core.GridAction.Ignore) {
+            if (event.button === 0) {
+                event.preventDefault();
+            }
             return;
         }
-        const wasCurrent = at.column === this.current.column && at.row === this.current.row;
         event.preventDefault();
         this.storeEditor();
         this.table.focus({ preventScroll: true });
-        this.setCurrent(at);
-        this.click();
-        if (wasCurrent && !this.editor) {
+        this.setCurrent(step.to);
+        if (step.click) {
+            this.click();
+        }
+        if (step.openAfterClick && !this.editor) {
             this.openEditor(null);
         }
     }
 
     keyDown(event) {
-        if (this.editor) {
-            return; // the editor's own keys
+        if (event.target !== this.table) {
+            return; // the editor's keys are taken where they arise (editorKey)
         }
-        if (event.key === 'Tab' || event.altKey || event.metaKey) {
-            return;
+        this.takeKey(event, false);
+    }
+
+    // Does what the core's rule says of a key on the grid or in its editor.
+    takeKey(event, inEditor) {
+        const { core } = this.host;
+        const step = core.gridKey(coreKeyPress(core, event), this.current, this.shape(), inEditor,
+            core.GridTab.LeavesOutsideEditor);
+        switch (step.action) {
+            case core.GridAction.Pass:
+                return;
+            case core.GridAction.Move:
+                this.moveTo(step.to, step.click);
+                break;
+            case core.GridAction.Open:
+                this.openEditor(null);
+                break;
+            case core.GridAction.OpenTyping:
+                this.openEditor(event.key);
+                break;
+            case core.GridAction.Commit:
+                this.storeEditor();
+                this.table.focus({ preventScroll: true });
+                if (step.click) {
+                    this.click();
+                }
+                break;
+            case core.GridAction.Cancel: {
+                const { cell, before } = this.editor;
+                this.closeEditor();
+                this.host.act((lesson) => lesson.cellEdited(cell.column, cell.row, before));
+                this.table.focus({ preventScroll: true });
+                break;
+            }
+            default:
+                break;
         }
-        const target = event.ctrlKey ? null : moveTarget(event.key, this.current, this.columns, this.rows);
-        if (target) {
-            event.preventDefault();
-            this.moveTo(target);
-        } else if (event.key === 'Enter' || event.key === 'F2') {
-            event.preventDefault();
-            this.openEditor(null);
-        } else if (event.key.length === 1 && !event.ctrlKey) {
-            event.preventDefault();
-            this.openEditor(event.key);
+        // Taken here: neither the browser nor the grid around the editor acts on it again.
+        event.preventDefault();
+        event.stopPropagation();
+    }
+
+    // The typed text is stored, the cell made current, then the click.
+    moveTo(at, click) {
+        const inEditor = this.editor !== null;
+        this.storeEditor();
+        if (inEditor) {
+            this.table.focus({ preventScroll: true });
+        }
+        this.setCurrent(at);
+        if (click) {
+            this.click();
         }
     }
 
@@ -240,46 +250,7 @@ export class TableGrid {
     }
 
     editorKey(event) {
-        const forward = !event.shiftKey;
-        switch (event.key) {
-            case 'Enter':
-                event.preventDefault();
-                this.storeEditor();
-                this.table.focus({ preventScroll: true });
-                return;
-            case 'Escape': {
-                event.preventDefault();
-                const { cell, before } = this.editor;
-                this.closeEditor();
-                this.host.act((lesson) => lesson.cellEdited(cell.column, cell.row, before));
-                this.table.focus({ preventScroll: true });
-                return;
-            }
-            case 'Tab':
-                if (event.ctrlKey || event.altKey || event.metaKey) {
-                    return;
-                }
-                event.preventDefault();
-                this.leaveEditorTo(stepAlong(this.current, this.columns, this.rows, forward));
-                return;
-            case 'ArrowUp':
-            case 'ArrowDown':
-            case 'PageUp':
-            case 'PageDown':
-                event.preventDefault();
-                this.leaveEditorTo(moveTarget(event.key, this.current, this.columns, this.rows));
-                return;
-            default:
-        }
-    }
-
-    leaveEditorTo(at) {
-        this.storeEditor();
-        this.table.focus({ preventScroll: true });
-        if (at.column !== this.current.column || at.row !== this.current.row) {
-            this.setCurrent(at);
-            this.click();
-        }
+        this.takeKey(event, true);
     }
 
     // The typed text becomes the cell's content and the editor closes.

@@ -2,8 +2,9 @@
 // the thumb and ticks every `frequency` positions below it. Each scroll action of the pupil
 // (a drag, a click, a key) is reported to the engine with the position it asks for, also one
 // that leaves the position where it was; the engine's model holds the position the bar shows.
-// Keys as on the desktop: the arrows one position, the page keys a page (the design's page
-// size), Home and End the ends of the range.
+// What a key asks is the core's rule (trackBarKey), the same as on the desktop; what a screen
+// reader hears is the core's reading of the slider (the translation sliders in units).
+import { coreKeyPress } from './keymap.js';
 
 function refreshLook(input, ticks, state) {
     const span = state.maximum - state.minimum;
@@ -14,29 +15,23 @@ function refreshLook(input, ticks, state) {
     ticks.hidden = gaps <= 0;
 }
 
-// The position a key asks for, or null for a key the bar does not take.
-function keyTarget(key, position, state, pageSize) {
-    switch (key) {
-        case 'ArrowLeft':
-        case 'ArrowDown':
-            return position - 1;
-        case 'ArrowRight':
-        case 'ArrowUp':
-            return position + 1;
-        case 'PageUp':
-            return position + pageSize;
-        case 'PageDown':
-            return position - pageSize;
-        case 'Home':
-            return state.minimum;
-        case 'End':
-            return state.maximum;
-        default:
-            return null;
+function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) {
+        element.setAttribute(name, value);
     }
 }
 
+// The slider's value for assistive technology, in the core's units.
+function refreshReading(core, name, input, state) {
+    const reading = core.readSlider(name, state.position, state.minimum, state.maximum);
+    setAttribute(input, 'aria-valuetext', reading.text);
+    setAttribute(input, 'aria-valuenow', String(reading.value));
+    setAttribute(input, 'aria-valuemin', String(reading.minimum));
+    setAttribute(input, 'aria-valuemax', String(reading.maximum));
+}
+
 export function createTrackBar(design, host) {
+    const { core } = host;
     const box = document.createElement('div');
     box.className = 'trackbar-frame';
     const input = document.createElement('input');
@@ -54,10 +49,8 @@ export function createTrackBar(design, host) {
         host.act((lesson) => lesson.trackBarScrolled(design.name, position));
     input.addEventListener('input', () => scrolled(Number(input.value)));
     input.addEventListener('keydown', (event) => {
-        if (event.altKey || event.ctrlKey || event.metaKey) {
-            return;
-        }
-        const target = keyTarget(event.key, shown.position, shown, design.pageSize ?? 5);
+        const target = core.trackBarKey(coreKeyPress(core, event), shown.position, shown.minimum,
+            shown.maximum, design.pageSize ?? 1);
         if (target !== null) {
             event.preventDefault();
             scrolled(target);
@@ -76,6 +69,7 @@ export function createTrackBar(design, host) {
                 input.value = String(state.position);
             }
             refreshLook(input, ticks, state);
+            refreshReading(core, design.name, input, state);
         },
     };
 }

@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/frontend/docklayout.h"
+#include "core/frontend/windowparts.h"
 #include "core/scene/figuredescription.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/translationfigure.h"
@@ -88,9 +90,10 @@ FrameGeometry LessonEngine::geometry() const {
 }
 
 BoxSize LessonEngine::paintBoxSize() const {
-    // The table panel along the bottom of the drawing panel takes its height while it shows.
-    const int table = m_controls.isShowing("P18") ? m_controls.state("P18").height : 0;
-    return {m_panel.width, std::max(m_panel.height - table, 0)};
+    // The paint box fills what its docked siblings leave of the drawing panel: the table
+    // panel along the bottom takes its height while it shows.
+    const ControlBox box = dockedBox(m_controls, windowParts().paintBox, m_panel);
+    return {box.width, box.height};
 }
 
 bool LessonEngine::arrows() const {

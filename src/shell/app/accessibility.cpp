@@ -14,6 +14,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/controls/sliderrows.h"
+#include "core/frontend/docklayout.h"
 #include "core/scene/scene.h"
 #include "core/text/controltexts.h"
 #include "shell/app/accessiblegrid.h"
@@ -25,7 +27,6 @@
 #include "shell/app/focusframe.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/spinbuttonkeys.h"
-#include "shell/app/tabexit.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/qttext.h"
 #include "shell/widgets/speedbutton.h"
@@ -37,13 +38,9 @@
 namespace vs {
 namespace {
 
-// A slider carrying this property is read out in units: its position divided by the value.
-constexpr char PixelsPerUnitProperty[] = "accessiblePixelsPerUnit";
-
 QAccessibleInterface* lessonAccessibleFactory(const QString& /*className*/, QObject* object) {
     if (auto* bar = qobject_cast<TrackBar*>(object)) {
-        const QVariant perUnit = bar->property(PixelsPerUnitProperty);
-        return perUnit.isValid() ? new AccessibleTrackBar(bar, perUnit.toInt()) : nullptr;
+        return new AccessibleTrackBar(bar);
     }
     if (auto* spin = qobject_cast<SpinButton*>(object)) {
         return new AccessibleSpinButton(spin);
@@ -75,8 +72,8 @@ void installAccessibleFactory() {
     (void)installed;
 }
 
-// Check boxes that the group's lower edge cuts off cannot be seen, so Tab must not land on
-// them; they take the focus again once the group is tall enough to show them.
+// Check boxes that their group's edge cuts off cannot be seen, so Tab must not land on them;
+// they take the focus again once the group is tall enough to show them.
 class OutOfSightFocus : public QObject {
 public:
     explicit OutOfSightFocus(Panel* group) : QObject(group), m_group(group) {
@@ -107,13 +104,15 @@ protected:
 private:
     static constexpr char Property[] = "outOfSightFocus";
 
-    // A box counts as seen when the group shows its whole height (the wider boxes stick out
-    // on the right by a few pixels, which hides nothing of their caption's start).
+    // Only the height counts (the wider boxes stick out on the right by a few pixels, which
+    // hides nothing of their caption's start).
     void update() {
         const int groupHeight = m_group->height();
         for (QCheckBox* box : m_group->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
-            const bool seen = box->y() >= 0 && box->y() + box->height() <= groupHeight;
-            box->setFocusPolicy(seen ? Qt::StrongFocus : Qt::NoFocus);
+            const QRect place = box->geometry();
+            const bool cut =
+                isCutOff({place.x(), place.y(), place.width(), place.height()}, groupHeight);
+            box->setFocusPolicy(cut ? Qt::NoFocus : Qt::StrongFocus);
         }
     }
 
@@ -154,21 +153,9 @@ void describe(QWidget* control, std::string_view name) {
     }
 }
 
-// The labels over a translation slider, its caption and the value label beside it, name
-// the slider for a screen reader (labelled-by, label-for); the widgets are built one by one,
-// so the pair is joined when the second of them is built.
-struct LabelledControl {
-    std::string_view label;
-    std::string_view control;
-};
-
-constexpr std::array LabelledControls{
-    LabelledControl{"L2", "TB1"},
-    LabelledControl{"L7", "TB1"},
-    LabelledControl{"L3", "TB2"},
-    LabelledControl{"L8", "TB2"},
-};
-
+// The labels of a slider row, its caption and the value label beside it, name the row's track
+// bar for a screen reader (labelled-by, label-for); the widgets are built one by one, so the
+// pair is joined when the second of them is built.
 QWidget* sibling(const QWidget* control, std::string_view name) {
     QWidget* parent = control->parentWidget();
     return parent != nullptr
@@ -179,24 +166,26 @@ QWidget* sibling(const QWidget* control, std::string_view name) {
 }
 
 void relateLabels(QWidget* control, std::string_view name) {
-    for (const LabelledControl& pair : LabelledControls) {
-        QLabel* label = nullptr;
-        QWidget* labelled = nullptr;
-        if (pair.label == name) {
-            label = qobject_cast<QLabel*>(control);
-            labelled = sibling(control, pair.control);
-        } else if (pair.control == name) {
-            label = qobject_cast<QLabel*>(sibling(control, pair.label));
-            labelled = control;
-        }
-        if (label != nullptr && labelled != nullptr) {
-            label->setBuddy(labelled);
+    for (const SliderRow& row : sliderRows()) {
+        for (const std::string_view labelName : {row.captionLabel, row.valueLabel}) {
+            QLabel* label = nullptr;
+            QWidget* labelled = nullptr;
+            if (labelName == name) {
+                label = qobject_cast<QLabel*>(control);
+                labelled = sibling(control, row.trackBar);
+            } else if (row.trackBar == name) {
+                label = qobject_cast<QLabel*>(sibling(control, labelName));
+                labelled = control;
+            }
+            if (label != nullptr && labelled != nullptr) {
+                label->setBuddy(labelled);
+            }
         }
     }
 }
 
 // Keys and focus: how each kind of control takes the focus, and what helps it.
-void setUpKeyboard(QWidget* control, std::string_view name) {
+void setUpKeyboard(QWidget* control) {
     if (auto* box = qobject_cast<PaintBox*>(control)) {
         // The drawing takes the focus by click and by Tab (for Ctrl+C); it draws no focus
         // frame, so its picture stays exactly as drawn.
@@ -210,11 +199,9 @@ void setUpKeyboard(QWidget* control, std::string_view name) {
         spin->setFocusPolicy(Qt::TabFocus);
         new SpinButtonKeys(spin);
         new FocusFrame(spin);
-    } else if (auto* grid = qobject_cast<StringGrid*>(control)) {
-        new TabExit(grid);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
         OutOfSightFocus::watch(box);
-    } else if (auto* group = qobject_cast<Panel*>(control); group && name == "P19") {
+    } else if (auto* group = qobject_cast<Panel*>(control)) {
         new OutOfSightFocus(group);
     }
 }
@@ -223,12 +210,9 @@ void setUpKeyboard(QWidget* control, std::string_view name) {
 
 void setUpControlAccess(QWidget* control, std::string_view name) {
     installAccessibleFactory();
-    if (name == "TB1" || name == "TB2") {
-        control->setProperty(PixelsPerUnitProperty, UnitPx);
-    }
     describe(control, name);
     relateLabels(control, name);
-    setUpKeyboard(control, name);
+    setUpKeyboard(control);
 }
 
 }  // namespace vs

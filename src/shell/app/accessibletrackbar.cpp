@@ -1,22 +1,23 @@
 #include "shell/app/accessibletrackbar.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
-#include "core/scene/numbertext.h"
+#include "core/frontend/slidervalue.h"
 #include "shell/widgets/trackbar.h"
 
 namespace vs {
 
-AccessibleTrackBar::AccessibleTrackBar(TrackBar* bar, int pixelsPerUnit)
-    : QAccessibleWidget(bar, QAccessible::Slider), m_pixelsPerUnit(std::max(1, pixelsPerUnit)) {}
+AccessibleTrackBar::AccessibleTrackBar(TrackBar* bar)
+    : QAccessibleWidget(bar, QAccessible::Slider) {}
 
 TrackBar* AccessibleTrackBar::bar() const {
     return static_cast<TrackBar*>(widget());
 }
 
-double AccessibleTrackBar::toUnits(int position) const {
-    return static_cast<double>(position) / m_pixelsPerUnit;
+SliderReading AccessibleTrackBar::reading() const {
+    const TrackBar* slider = bar();
+    return readSlider(slider->objectName().toStdString(), slider->Position(), slider->Min(),
+                      slider->Max());
 }
 
 void* AccessibleTrackBar::interface_cast(QAccessible::InterfaceType type) {
@@ -28,7 +29,7 @@ void* AccessibleTrackBar::interface_cast(QAccessible::InterfaceType type) {
 
 QString AccessibleTrackBar::text(QAccessible::Text type) const {
     if (type == QAccessible::Value) {
-        return QString::fromStdString(FormatNumber(1, 2, toUnits(bar()->Position())));
+        return QString::fromStdString(reading().text);
     }
     return QAccessibleWidget::text(type);
 }
@@ -49,30 +50,30 @@ void AccessibleTrackBar::doAction(const QString& actionName) {
 }
 
 QVariant AccessibleTrackBar::currentValue() const {
-    return toUnits(bar()->Position());
+    return reading().value;
 }
 
 void AccessibleTrackBar::setCurrentValue(const QVariant& value) {
     bool ok = false;
     const double units = value.toDouble(&ok);
-    if (!ok || !std::isfinite(units)) {
-        return;
+    TrackBar* slider = bar();
+    const std::optional<int> position =
+        sliderPositionOf(slider->objectName().toStdString(), units, slider->Min(), slider->Max());
+    if (ok && position.has_value()) {
+        slider->setPosition(*position);
     }
-    const double pixels = std::clamp(units * m_pixelsPerUnit, static_cast<double>(bar()->Min()),
-                                     static_cast<double>(bar()->Max()));
-    bar()->setPosition(static_cast<int>(std::lround(pixels)));
 }
 
 QVariant AccessibleTrackBar::maximumValue() const {
-    return toUnits(bar()->Max());
+    return reading().maximum;
 }
 
 QVariant AccessibleTrackBar::minimumValue() const {
-    return toUnits(bar()->Min());
+    return reading().minimum;
 }
 
 QVariant AccessibleTrackBar::minimumStepSize() const {
-    return toUnits(1);
+    return reading().step;
 }
 
 }  // namespace vs

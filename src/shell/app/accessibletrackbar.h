@@ -5,13 +5,14 @@
 namespace vs {
 
 class TrackBar;
+struct SliderReading;
 
-// What a screen reader learns of a translation slider: a slider whose value is the translation
-// in units (position / pixels per unit), read out as the value label shows it, e.g. "0,5".
-// Setting the value from assistive technology moves the slider like the pupil would.
+// What a screen reader learns of a track bar: its reading from the core (readSlider), the
+// translation sliders in units as their value labels show them, e.g. "0,5". Setting the value
+// from assistive technology moves the slider like the pupil would.
 class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    AccessibleTrackBar(TrackBar* bar, int pixelsPerUnit);
+    explicit AccessibleTrackBar(TrackBar* bar);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
@@ -26,9 +27,7 @@ public:
 
 private:
     TrackBar* bar() const;
-    double toUnits(int position) const;
-
-    int m_pixelsPerUnit;
+    SliderReading reading() const;
 };
 
 }  // namespace vs

@@ -1,17 +1,14 @@
 #include "shell/app/controlwidgets.h"
 
+#include "core/frontend/controlbuilds.h"
+#include "core/frontend/controlfamily.h"
 #include "shell/app/controlfactory.h"
 #include "shell/widgets/docklayout.h"
 
 namespace vs {
 
 ControlWidgets::ControlWidgets(QWidget& window, const ControlModel& model, BuiltHandler built)
-    : m_window(window), m_model(model), m_built(std::move(built)), m_widgets(model.size()) {
-    m_parents.reserve(model.size());
-    for (std::size_t i = 0; i < model.size(); ++i) {
-        m_parents.push_back(model.indexOf(model.design(static_cast<int>(i)).parent));
-    }
-}
+    : m_window(window), m_model(model), m_built(std::move(built)), m_widgets(model.size()) {}
 
 QWidget* ControlWidgets::widget(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= m_widgets.size()) {
@@ -31,20 +28,9 @@ QWidget* ControlWidgets::ensure(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_widgets.size()) {
         return nullptr;
     }
-    const int parentIndex = m_parents[static_cast<std::size_t>(index)];
+    const int parentIndex = parentOf(index);
     QWidget* parent = parentIndex == ControlModel::None ? &m_window : ensure(parentIndex);
-    QWidget* built = build(index, parent);
-    // Docked siblings that show take room beside this one: they must be laid out with it.
-    if (m_model.design(index).dock != Dock::None) {
-        for (std::size_t i = 0; i < m_widgets.size(); ++i) {
-            const int sibling = static_cast<int>(i);
-            if (m_parents[i] == parentIndex && m_model.design(sibling).dock != Dock::None &&
-                m_model.state(sibling).visible) {
-                ensure(sibling);
-            }
-        }
-    }
-    return built;
+    return build(index, parent);
 }
 
 QWidget* ControlWidgets::build(int index, QWidget* parent) {
@@ -54,9 +40,9 @@ QWidget* ControlWidgets::build(int index, QWidget* parent) {
     if (design.dock != Dock::None) {
         auto* layout = dynamic_cast<DockLayout*>(parent->layout());
         if (layout == nullptr) {
-            layout = new DockLayout(parent);
+            layout = new DockLayout(parent, m_model, parentOf(index));
         }
-        layout->addDocked(widget, design.dock, index);
+        layout->addDocked(widget, index);
     }
     applyControlState(widget, design, m_model.state(index));
     m_built(index, widget);
@@ -65,27 +51,15 @@ QWidget* ControlWidgets::build(int index, QWidget* parent) {
 
 void ControlWidgets::buildShowing() {
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
-        if (m_widgets[i] == nullptr && m_model.isShowing(static_cast<int>(i))) {
+        if (m_widgets[i] == nullptr && buildsNow(m_model, static_cast<int>(i))) {
             ensure(static_cast<int>(i));
         }
     }
 }
 
-void ControlWidgets::prebuild(std::string_view name) {
-    const int root = m_model.indexOf(name);
-    if (root == ControlModel::None) {
-        return;
-    }
-    ensure(root);
-    // Parents come before their children: one pass finds every descendant whose own
-    // visibility lets it show once the root does.
-    std::vector<bool> inside(m_widgets.size(), false);
-    inside[static_cast<std::size_t>(root)] = true;
-    for (std::size_t i = static_cast<std::size_t>(root) + 1; i < m_widgets.size(); ++i) {
-        const int parent = m_parents[i];
-        if (parent != ControlModel::None && inside[static_cast<std::size_t>(parent)] &&
-            m_model.state(static_cast<int>(i)).visible) {
-            inside[i] = true;
+void ControlWidgets::buildAhead() {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_widgets[i] == nullptr && buildsAhead(m_model, static_cast<int>(i))) {
             ensure(static_cast<int>(i));
         }
     }
@@ -94,7 +68,7 @@ void ControlWidgets::prebuild(std::string_view name) {
 void ControlWidgets::update(int index) {
     QWidget* existing = widget(index);
     if (existing == nullptr) {
-        if (m_model.isShowing(index)) {
+        if (buildsNow(m_model, index)) {
             ensure(index);
             buildShowing();  // what shows inside it
         }
@@ -102,7 +76,7 @@ void ControlWidgets::update(int index) {
     }
     const bool wasHidden = existing->isHidden();
     applyControlState(existing, m_model.design(index), m_model.state(index));
-    if (wasHidden && !existing->isHidden() && m_model.isShowing(index)) {
+    if (wasHidden && !existing->isHidden() && buildsNow(m_model, index)) {
         buildShowing();
     }
 }

@@ -11,9 +11,9 @@
 namespace vs {
 
 // The Qt widgets of the window's controls, built from the control model and kept showing
-// what it says. A control is built only when it shows (or when something must lay out
-// around it), with its parents; the controls the lesson keeps hidden never become widgets.
-// Each widget's object name is the control's name.
+// what it says. Which controls are built, and when, is the core's rule (controlbuilds.h): a
+// control when it shows, with its parents, and the panel built ahead; the controls the lesson
+// keeps hidden never become widgets. Each widget's object name is the control's name.
 class ControlWidgets {
 public:
     // Called once for every widget built, after its state is applied: the window wires it
@@ -26,14 +26,13 @@ public:
     QWidget* widget(int index) const;
     QWidget* widget(std::string_view name) const;
 
-    // Builds the control (and its parents) unless it exists; a docked control also gets its
-    // showing docked siblings, which take room beside it.
+    // Builds the control (and its parents) unless it exists.
     QWidget* ensure(int index);
     // Builds every control that shows and is not built yet.
     void buildShowing();
-    // Builds a control that does not show yet, with everything inside it that will show along
+    // Builds the panel built ahead of showing, with everything inside it that will show along
     // with it, so that showing it later costs nothing.
-    void prebuild(std::string_view name);
+    void buildAhead();
     // Brings a control's widget up to the model's state; builds it, and what shows inside it,
     // when it has come to show.
     void update(int index);
@@ -45,7 +44,6 @@ private:
     const ControlModel& m_model;
     BuiltHandler m_built;
     std::vector<QPointer<QWidget>> m_widgets;
-    std::vector<int> m_parents;  // place of each control's parent, None for the root
 };
 
 }  // namespace vs

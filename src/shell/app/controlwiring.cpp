@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/controls/controlinventory.h"
+#include "core/frontend/windowparts.h"
 #include "shell/app/accessibility.h"
 #include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
@@ -45,7 +46,7 @@ void TFInter::controlBuilt(int index, QWidget* widget) {
     } else if (auto* grid = qobject_cast<StringGrid*>(widget)) {
         m_table = std::make_unique<TableView>(*grid, m_engine);
         connect(grid, &StringGrid::clicked, this, [this] { act([this] { m_engine.B3Click(); }); });
-    } else if (name == "P12") {
+    } else if (index == windowParts().drawingPanel) {
         widget->installEventFilter(this);
     }
 }

@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <optional>
+
+#include "core/frontend/spinkeys.h"
+#include "shell/widgets/keypressof.h"
 
 namespace vs {
 
@@ -37,22 +41,12 @@ bool SpinButtonKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_button || event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    const std::optional<SpinHalf> half = spinKey(keyPressOf(*static_cast<QKeyEvent*>(event)));
+    if (!half.has_value()) {
         return false;
     }
-    switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Plus:
-            click(m_button, SpinButton::Half::Top);
-            return true;
-        case Qt::Key_Down:
-        case Qt::Key_Minus:
-            click(m_button, SpinButton::Half::Bottom);
-            return true;
-        default:
-            return false;
-    }
+    click(m_button, *half == SpinHalf::Top ? SpinButton::Half::Top : SpinButton::Half::Bottom);
+    return true;
 }
 
 }  // namespace vs

@@ -6,9 +6,10 @@
 
 namespace vs {
 
-// Lets the keyboard work a spin button: Up (or +) clicks its upper half, Down (or -) its lower
-// half. A key click is a press and release of the mouse on the middle of that half, so the
-// button's own handler runs exactly as for a mouse click and can ask which half is pressed.
+// Lets the keyboard work a spin button with the core's keys (spinKey): Up (or +) clicks its
+// upper half, Down (or -) its lower half. A key click is a press and release of the mouse on the
+// middle of that half, so the button's own handler runs exactly as for a mouse click and can ask
+// which half is pressed.
 class SpinButtonKeys : public QObject {
     Q_OBJECT
 public:

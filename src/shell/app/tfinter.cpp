@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "core/controls/controlinventory.h"
+#include "core/frontend/windowparts.h"
 #include "shell/app/accessibility.h"
 #include "shell/app/applicationidentity.h"
 #include "shell/app/appstyle.h"
@@ -79,24 +80,23 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     connect(&m_keepTimer, &QTimer::timeout, this, [this] { keepBackground(); });
 
     // The panel tree first: the drawing panel's size is what the lesson is set up for.
-    QWidget* drawing = m_widgets.ensure(m_engine.controls().indexOf("PaintBox1"));
-    QWidget* root = control("P5");
+    const WindowParts& parts = windowParts();
+    m_widgets.ensure(parts.paintBox);
+    QWidget* root = part(parts.root);
     layOutNow(root);
     m_sizeKeeper = std::make_unique<WindowSizeKeeper>(
         this, root, QSize(DesignedClientWidth, DesignedClientHeight));
     setUpDesktopIntegration(*this);
 
     startupMark("panel tree built");
-    m_engine.FormCreate(boxOf(control("P12")->size()));
+    m_engine.FormCreate(boxOf(part(parts.drawingPanel)->size()));
     startupMark("lesson set up");
     m_widgets.buildShowing();
     sync();
     startupMark("controls built");
-    // The pupil starts at the horizontal slider.
-    if (QWidget* slider = control("TB1")) {
-        slider->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = part(parts.firstFocus)) {
+        first->setFocus(Qt::OtherFocusReason);
     }
-    (void)drawing;
 }
 
 TFInter::~TFInter() {
@@ -104,7 +104,7 @@ TFInter::~TFInter() {
 }
 
 PaintBox* TFInter::paintBox() const {
-    return control<PaintBox>("PaintBox1");
+    return qobject_cast<PaintBox*>(part(windowParts().paintBox));
 }
 
 // Typing in the open cell editor counts as the table's content from here on.
@@ -180,18 +180,18 @@ void TFInter::Timer1Timer() {
 }
 
 void TFInter::renderFrame() {
-    const QSize panel = control("P12")->size();
+    const QSize panel = part(windowParts().drawingPanel)->size();
     // On a high-density screen the frame is drawn at the screen's device pixels (1.25 or 1.5
     // included); the drawing itself stays in logical pixels.
     const qreal ratio = paintBox()->devicePixelRatioF();
     if (fitFrameBitmap(m_frameBitmap, panel, ratio)) {
         m_background = QImage(m_frameBitmap.size(), QImage::Format_RGB32);
         m_background.setDevicePixelRatio(m_frameBitmap.devicePixelRatio());
-        m_frame.forget();
+        m_painter.forget();
     }
-    m_frame.draw(m_engine.backgroundKey(), m_canvas, *this);
+    m_painter.draw(m_engine);
     m_frameFresh = true;
-    if (m_frame.keptBehind() && !m_keepTimer.isActive()) {
+    if (m_painter.keptBehind() && !m_keepTimer.isActive()) {
         m_keepTimer.start();
     }
 }
@@ -200,29 +200,25 @@ PixelBuffer TFInter::bitmap(LayerTarget target) {
     return pixelBufferOf(target == LayerTarget::Frame ? m_frameBitmap : m_background);
 }
 
-void TFInter::paintBackground(LayerTarget target) {
+void TFInter::beginLayer(LayerTarget target, FrameLayer /*layer*/) {
     m_canvas.begin(target == LayerTarget::Frame ? &m_frameBitmap : &m_background);
-    m_engine.drawBackground(m_canvas);
-    m_canvas.end();
 }
 
-void TFInter::paintFigure() {
-    m_canvas.begin(&m_frameBitmap);
-    m_engine.drawFigure(m_canvas);
+void TFInter::endLayer(LayerTarget /*target*/, FrameLayer /*layer*/) {
     m_canvas.end();
 }
 
 // After a frame with a new background is on the screen, the kept background is drawn for the
 // figure frames that follow.
 void TFInter::keepBackground() {
-    m_frame.keepBackground(m_engine.backgroundKey(), *this);
+    m_painter.keepBackground(m_engine);
 }
 
 // Asks the paint box to show the tiles of the frame that changed.
 void TFInter::showChangedTiles() {
     PaintBox* box = paintBox();
     const qreal ratio = m_frameBitmap.devicePixelRatio();
-    m_frame.changed().forEachSpan([box, ratio](const DamageTiles::Box& tiles) {
+    m_painter.changed().forEachSpan([box, ratio](const DamageTiles::Box& tiles) {
         // Logical pixels around the device pixels, one more each side for the rounding of a
         // fractional ratio.
         const int left = qFloor(tiles.x1 / ratio) - 1;
@@ -247,13 +243,13 @@ void TFInter::paintBoxPaint() {
     }
     exitOnceShownIfAsked();
     if (!m_tablePrebuilt) {
-        // The table is one click away: once the first frame is on the screen its widgets are
-        // built, hidden, so that "Tabelle anzeigen" shows it at once. The icon follows too.
+        // Once the first frame is on the screen the panel one click away is built, hidden, so
+        // that it shows at once when asked for. The icon follows too.
         m_tablePrebuilt = true;
         QTimer::singleShot(0, this, [this] {
             setUpApplicationIcon();
             m_applying = true;
-            m_widgets.prebuild("P18");
+            m_widgets.buildAhead();
             m_applying = false;
             chainTabOrder();
         });
@@ -294,7 +290,7 @@ void TFInter::changeEvent(QEvent* event) {
 
 bool TFInter::eventFilter(QObject* watched, QEvent* event) {
     // Every size change of the drawing panel resets the scene.
-    if (event->type() == QEvent::Resize && watched == control("P12")) {
+    if (event->type() == QEvent::Resize && watched == part(windowParts().drawingPanel)) {
         const BoxSize size = boxOf(static_cast<QWidget*>(watched)->size());
         if (size != m_engine.panelSize()) {
             act([this, size] { m_engine.resizePanel(size); });

@@ -14,8 +14,8 @@
 
 #include "core/controls/controlinventory.h"
 #include "core/engine/lessonengine.h"
+#include "core/frontend/framepainter.h"
 #include "core/lesson/lessonscript.h"
-#include "core/raster/layeredframe.h"
 #include "shell/app/controlwidgets.h"
 #include "shell/scene/qimagecanvas.h"
 
@@ -30,7 +30,7 @@ class WindowSizeKeeper;
 // show, turns their events into the engine's calls, brings what the engine changed to the
 // widgets, and copies the frame the engine draws onto the paint box. The lesson's rules all
 // live in the engine.
-class TFInter : public QWidget, private LayerPainter {
+class TFInter : public QWidget, private FrameBitmaps {
     Q_OBJECT
 public:
     // `script` becomes the items of the hidden list ListBox1; the built-in lesson unless a test
@@ -48,7 +48,7 @@ public:
     void Darstellung();
     // The next frame draws its background anew, as after a change of the panel or the
     // switches; for measuring whole frames.
-    void forgetBackground() { m_frame.forget(); }
+    void forgetBackground() { m_painter.forget(); }
     // One tick of the animation's timer: one step. The timer itself delivers as many ticks as
     // the time since its last ones calls for.
     void Timer1Timer();
@@ -84,10 +84,12 @@ private:
     void wire(std::string_view name, QWidget* widget);
     void wirePaintBox(PaintBox* box);
     void chainTabOrder();
+    QWidget* part(int index) const { return m_widgets.widget(index); }
     void renderFrame();
     PixelBuffer bitmap(LayerTarget target) override;
-    void paintBackground(LayerTarget target) override;
-    void paintFigure() override;
+    RasterCanvas& canvas() override { return m_canvas; }
+    void beginLayer(LayerTarget target, FrameLayer layer) override;
+    void endLayer(LayerTarget target, FrameLayer layer) override;
     void keepBackground();
     void showChangedTiles();
     void paintBoxPaint();
@@ -102,8 +104,8 @@ private:
     QImage m_background;    // the kept background layer
     QElapsedTimer m_clock;  // the animation's time
     QImageCanvas m_canvas;
-    LayeredFrame m_frame;  // restores and shows only the tiles of the old and new figure
-    QTimer m_keepTimer;    // draws the kept background once a new one is on the screen
+    FramePainter m_painter{*this};  // restores and shows only the tiles of the old and new figure
+    QTimer m_keepTimer;             // draws the kept background once a new one is on the screen
     std::vector<int> m_changedControls;  // reused from sync to sync
     bool m_applying = false;  // widgets are being set from the engine: their signals are echoes
     bool m_syncing = false;

@@ -2,11 +2,13 @@
 
 #include <QWidget>
 #include <QWidgetItem>
-#include <algorithm>
+
+#include "core/frontend/docklayout.h"
 
 namespace vs {
 
-DockLayout::DockLayout(QWidget* parent) : QLayout(parent) {
+DockLayout::DockLayout(QWidget* parent, const ControlModel& model, int parentIndex)
+    : QLayout(parent), m_model(model), m_parentIndex(parentIndex) {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
 }
@@ -17,17 +19,14 @@ DockLayout::~DockLayout() {
     }
 }
 
-void DockLayout::addDocked(QWidget* widget, Dock dock, int order) {
+void DockLayout::addDocked(QWidget* widget, int index) {
     addChildWidget(widget);
-    const Entry entry{new QWidgetItem(widget), dock, order};
-    const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), order,
-                                     [](int o, const Entry& e) { return o < e.order; });
-    m_entries.insert(at, entry);
+    m_entries.append({new QWidgetItem(widget), index});
     invalidate();
 }
 
 void DockLayout::addItem(QLayoutItem* item) {
-    m_entries.append({item, Dock::Fill, m_entries.isEmpty() ? 0 : m_entries.back().order + 1});
+    m_entries.append({item, ControlModel::None});
 }
 
 QLayoutItem* DockLayout::itemAt(int index) const {
@@ -50,57 +49,18 @@ QSize DockLayout::sizeHint() const {
 }
 
 QSize DockLayout::minimumSize() const {
-    int width = 0;
-    int height = 0;
-    for (const Entry& e : m_entries) {
-        if (e.item->isEmpty()) {
-            continue;
-        }
-        const QSize extent = e.item->maximumSize();
-        if (e.dock == Dock::Top || e.dock == Dock::Bottom) {
-            height += extent.height();
-        } else if (e.dock == Dock::Left || e.dock == Dock::Right) {
-            width += extent.width();
-        }
-    }
-    return {width, height};
+    const BoxSize extent = dockedExtent(m_model, m_parentIndex);
+    return {extent.width, extent.height};
 }
 
 void DockLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    QRect room = rect;
-    // Each pass takes its kind's children in inventory order.
-    for (const Dock dock : {Dock::Top, Dock::Bottom, Dock::Left, Dock::Right, Dock::Fill}) {
-        for (const Entry& e : m_entries) {
-            if (e.dock != dock || e.item->isEmpty()) {
-                continue;
-            }
-            const QSize extent = e.item->maximumSize().boundedTo(room.size());
-            switch (dock) {
-                case Dock::Top:
-                    e.item->setGeometry({room.left(), room.top(), room.width(), extent.height()});
-                    room.setTop(room.top() + extent.height());
-                    break;
-                case Dock::Bottom:
-                    e.item->setGeometry({room.left(), room.bottom() - extent.height() + 1,
-                                         room.width(), extent.height()});
-                    room.setBottom(room.bottom() - extent.height());
-                    break;
-                case Dock::Left:
-                    e.item->setGeometry({room.left(), room.top(), extent.width(), room.height()});
-                    room.setLeft(room.left() + extent.width());
-                    break;
-                case Dock::Right:
-                    e.item->setGeometry({room.right() - extent.width() + 1, room.top(),
-                                         extent.width(), room.height()});
-                    room.setRight(room.right() - extent.width());
-                    break;
-                case Dock::Fill:
-                case Dock::None:
-                    e.item->setGeometry(room);
-                    break;
-            }
+    for (const Entry& e : m_entries) {
+        if (e.index == ControlModel::None || e.item->isEmpty()) {
+            continue;
         }
+        const ControlBox box = dockedBox(m_model, e.index, {rect.width(), rect.height()});
+        e.item->setGeometry({rect.x() + box.left, rect.y() + box.top, box.width, box.height});
     }
 }
 

@@ -3,25 +3,23 @@
 #include <QLayout>
 #include <QList>
 
-#include "core/controls/controldesign.h"
+#include "core/controls/controlmodel.h"
 
 namespace vs {
 
-// Places a panel's docked children the way the lesson's window is designed: the top-docked
-// ones from the top down, the bottom-docked ones from the bottom up, then the left- and
-// right-docked ones in the room between, and the filling one in what is left. Each kind is
-// taken in the order of the children's places in the window's inventory, whenever they were
-// added. A hidden child takes no room. A docked child keeps its extent across its edge: the
-// fixed height of a top or bottom child, the fixed width of a left or right one.
+// Places a panel's docked children where the core's dock layout puts them (see
+// core/frontend/docklayout.h), from the control model's states and the panel's size. The
+// children are addressed by their places in the model; a child that is not built yet still
+// takes its room, so the widgets stand where they will stand once all are built.
 class DockLayout final : public QLayout {
 public:
-    explicit DockLayout(QWidget* parent);
+    DockLayout(QWidget* parent, const ControlModel& model, int parentIndex);
     ~DockLayout() override;
     DockLayout(const DockLayout&) = delete;
     DockLayout& operator=(const DockLayout&) = delete;
 
-    // `order` is the child's place in the inventory.
-    void addDocked(QWidget* widget, Dock dock, int order);
+    // `index` is the child's place in the model.
+    void addDocked(QWidget* widget, int index);
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -34,10 +32,11 @@ public:
 private:
     struct Entry {
         QLayoutItem* item;
-        Dock dock;
-        int order;
+        int index;  // in the model; ControlModel::None for an item added by Qt
     };
-    QList<Entry> m_entries;  // kept sorted by order
+    const ControlModel& m_model;
+    int m_parentIndex;
+    QList<Entry> m_entries;
 };
 
 }  // namespace vs

@@ -1,5 +1,6 @@
 #include "shell/widgets/griddelegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -100,6 +101,16 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
         m_edited = QPersistentModelIndex();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+// The editor's keys are the grid's rule's or the line edit's own: the item delegate's key
+// handling (Tab, Enter, Escape) is the rule's now. Its other events (the focus leaving, which
+// stores the text) go to the item delegate as before.
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == m_editor && openEditor() != nullptr) {
+        return m_grid->takeKey(*static_cast<QKeyEvent*>(event), true);
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 QWidget* GridDelegate::openEditor() const {

@@ -29,6 +29,8 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // The editor's keys go to the grid's key rule; what it leaves is the line edit's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The open editor that the grid holds, and its cell; null and invalid while no cell is
     // edited.

@@ -3,13 +3,43 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTimer>
 
 namespace vs {
+namespace {
+
+class PreciseRepeatTimer final : public SpinRepeatTimer {
+public:
+    PreciseRepeatTimer() {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &SpinRepeatTimer::fired);
+    }
+    void start(int delayMs) override { m_timer.start(delayMs); }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    m_repeat.setTimerType(Qt::PreciseTimer);
-    connect(&m_repeat, &QTimer::timeout, this, &SpinButton::repeat);
+    setRepeatTimer(std::make_unique<PreciseRepeatTimer>());
+}
+
+SpinButton::~SpinButton() = default;
+
+void SpinButton::setRepeatTimer(std::unique_ptr<SpinRepeatTimer> timer) {
+    if (!timer) {
+        return;
+    }
+    if (m_timer) {
+        m_timer->stop();
+    }
+    m_timer = std::move(timer);
+    connect(m_timer.get(), &SpinRepeatTimer::fired, this, &SpinButton::repeat);
 }
 
 SpinButton::Half SpinButton::pressedHalf() const {
@@ -66,8 +96,11 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
     m_pressed = half;
     m_overPressed = true;
     update();
-    m_repeat.start(FirstRepeatMs);
-    click();
+    const SpinRepeat::Step step = m_repeat.press();
+    m_timer->start(step.nextDelayMs);
+    if (step.click) {
+        click();
+    }
 }
 
 void SpinButton::mouseMoveEvent(QMouseEvent* event) {
@@ -109,18 +142,18 @@ void SpinButton::click() {
 }
 
 void SpinButton::repeat() {
-    if (m_pressed == Half::None) {
-        m_repeat.stop();
-        return;
+    const SpinRepeat::Step step = m_repeat.fire(m_overPressed);
+    if (step.nextDelayMs > 0) {
+        m_timer->start(step.nextDelayMs);
     }
-    m_repeat.setInterval(RepeatMs);
-    if (m_overPressed) {
+    if (step.click) {
         click();
     }
 }
 
 void SpinButton::release() {
-    m_repeat.stop();
+    m_repeat.release();
+    m_timer->stop();
     if (m_pressed != Half::None) {
         m_pressed = Half::None;
         m_overPressed = false;

@@ -7,7 +7,8 @@
 namespace vs {
 
 // A whole-number field with limits whose value changes only through its own up/down buttons
-// and the Up/Down keys, by one step of 1; typing is disabled. No frame.
+// and the keys of a spin button (Up or +, Down or -), by one step of 1; typing is disabled.
+// Held, the buttons repeat as a spin button's do. No frame.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:

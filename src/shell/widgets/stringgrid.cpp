@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "core/frontend/gridinput.h"
 #include "shell/widgets/griddelegate.h"
+#include "shell/widgets/keypressof.h"
 #include "shell/widgets/qtcolour.h"
 
 namespace vs {
@@ -19,6 +21,11 @@ namespace {
 constexpr int MaxRows = 10000;
 constexpr int MaxColumns = 256;
 constexpr int MaxCellSize = 10000;
+
+bool takesTabFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr;
+}
 
 Qt::ItemFlags cellFlags(int row) {
     // The header row can be neither current, selected nor edited.
@@ -263,18 +270,33 @@ void StringGrid::commitOpenEditor() {
     }
 }
 
+void StringGrid::cancelOpenEditor() {
+    if (QWidget* editor = m_delegate->openEditor()) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+}
+
+GridCell StringGrid::currentCell() const {
+    return {currentColumn(), currentRow()};
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index.isValid() || index.row() == 0) {
+    const GridStep step =
+        gridPress(index.isValid() ? GridCell{index.column(), index.row()} : GridCell{-1, -1},
+                  event->button() == Qt::LeftButton, currentCell(), {columnCount(), RowCount()},
+                  m_delegate->openEditor() != nullptr);
+    if (step.action != GridAction::Move) {
         event->accept();  // other buttons, the header row and the empty area do nothing
         return;
     }
-    const bool wasCurrent = index == currentIndex();
     const QPersistentModelIndex pressed(index);
     commitOpenEditor();
     QTableWidget::mousePressEvent(event);
-    Q_EMIT clicked();
-    if (wasCurrent && pressed.isValid() && pressed == currentIndex() &&
+    if (step.click) {
+        Q_EMIT clicked();
+    }
+    if (step.openAfterClick && pressed.isValid() && pressed == currentIndex() &&
         m_delegate->openEditor() == nullptr) {
         edit(pressed);
     }
@@ -286,56 +308,82 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    const QPersistentModelIndex before(currentIndex());
-    QTableWidget::keyPressEvent(event);
-    const QModelIndex after = currentIndex();
-    if (!after.isValid() || after == before) {
+    // While the editor is open its rule holds, also for a key that reaches the grid itself (the
+    // editor left it, or the grid has the focus).
+    if (takeKey(*event, m_delegate->openEditor() != nullptr)) {
         return;
     }
-    // The view stores the editor of the cell left behind; make sure of it before the handlers.
-    if (m_delegate->openEditor() != nullptr && m_delegate->editedIndex() != after) {
-        commitOpenEditor();
+    // Alt and the meta key belong to the system; other keys the rule leaves (a character
+    // that opens the editor, Ctrl+C, Ctrl+A) are the view's.
+    if (event->modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+    } else {
+        QTableWidget::keyPressEvent(event);
     }
-    if (!m_changingRows) {
+}
+
+bool StringGrid::takeKey(QKeyEvent& event, bool inEditor) {
+    const GridStep step = gridKey(keyPressOf(event), currentCell(), {columnCount(), RowCount()},
+                                  inEditor, GridTab::WalksCells);
+    switch (step.action) {
+        case GridAction::Pass:
+        case GridAction::OpenTyping:  // the view opens the editor and hands it the key
+            return false;
+        case GridAction::Ignore:
+            return true;
+        case GridAction::Move:
+            moveTo(step.to.column, step.to.row, &event, step.click);
+            return true;
+        case GridAction::Open:
+            // An editor open on the cell already takes the focus instead.
+            edit(currentIndex(), EditKeyPressed, &event);
+            return true;
+        case GridAction::Commit:
+            commitOpenEditor();
+            if (step.click && !m_changingRows) {
+                Q_EMIT clicked();
+            }
+            return true;
+        case GridAction::Cancel:
+            cancelOpenEditor();
+            return true;
+        case GridAction::Leave:
+            leave(step.forward);
+            return true;
+    }
+    return false;
+}
+
+// Stores the text being typed, then makes the cell current (a key with Shift extends the
+// selection as the view's own moves do), then clicks.
+void StringGrid::moveTo(int column, int row, const QEvent* event, bool click) {
+    const QModelIndex target = model()->index(row, column);
+    if (!target.isValid()) {
+        return;
+    }
+    commitOpenEditor();
+    const QPersistentModelIndex before(currentIndex());
+    selectionModel()->setCurrentIndex(target, selectionCommand(target, event));
+    if (click && currentIndex() != before && !m_changingRows) {
         Q_EMIT clicked();
     }
 }
 
-QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const int rows = QTableWidget::rowCount();
-    const int columns = columnCount();
-    if (rows < 2 || columns < 1) {
-        return {};
+void StringGrid::leave(bool forward) {
+    QWidget* own = window();
+    QWidget* candidate = this;
+    // The focus chain is a ring through every widget of the program's windows.
+    for (;;) {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == this) {
+            return;
+        }
+        if (candidate->window() == own && candidate != own && !isAncestorOf(candidate) &&
+            takesTabFocus(candidate)) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
     }
-    if (action == MoveNext || action == MovePrevious) {
-        // Tab walks the data cells row by row and wraps around at either end.
-        const QModelIndex current = currentIndex();
-        const int cells = (rows - 1) * columns;
-        int place = current.isValid() ? (current.row() - 1) * columns + current.column() : -1;
-        place = action == MoveNext ? place + 1 : place - 1;
-        place = ((place % cells) + cells) % cells;
-        return model()->index(place / columns + 1, place % columns);
-    }
-    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
-    if (target.isValid() && target.row() == 0) {
-        return model()->index(1, target.column());
-    }
-    return target;
-}
-
-void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    if (hint != QAbstractItemDelegate::EditNextItem &&
-        hint != QAbstractItemDelegate::EditPreviousItem) {
-        QTableWidget::closeEditor(editor, hint);
-        return;
-    }
-    // Tab in the editor: the text is stored already; move on like Tab outside the editor, so the
-    // next cell becomes current without opening its editor.
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    QKeyEvent tab(QEvent::KeyPress,
-                  hint == QAbstractItemDelegate::EditNextItem ? Qt::Key_Tab : Qt::Key_Backtab,
-                  Qt::NoModifier);
-    keyPressEvent(&tab);
 }
 
 // The table view's own events count the hidden header sections among the children; these

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <functional>
 
+#include "core/frontend/gridinput.h"
 #include "core/scene/colour.h"
 
 class QPainter;
@@ -13,7 +14,10 @@ class GridDelegate;
 
 // A grid of text cells whose row 0 is the fixed header row (a grid row, not a QHeaderView):
 // painted in the fixed colour, neither selectable nor editable. Data cells are editable;
-// Tab moves between cells; ranges can be selected. Cell sizes exclude the one-pixel grid lines.
+// ranges can be selected. Its keys and presses, in the cell editor too, and the moments of its
+// click are the core's rule (gridKey, gridPress): Tab walks the cells, Ctrl+Tab leaves the
+// grid, Enter in the editor stores the text and clicks. Cell sizes exclude the one-pixel grid
+// lines.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -54,8 +58,8 @@ public:
     void setDrawCellHandler(DrawCellHandler handler);
 
 Q_SIGNALS:
-    // A left press on a data cell, or the current cell moved by keyboard; always after the
-    // text being edited has been stored into its cell.
+    // A left press on a data cell, the current cell moved by keyboard, or Enter in the cell
+    // editor; always after the text being edited has been stored into its cell.
     void clicked();
 
 protected:
@@ -63,8 +67,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     // For assistive technology the grid's children are its cells, row by row, the fixed row
@@ -78,6 +80,15 @@ private:
 
     // Tells assistive technology that the current cell has the focus.
     void announceCurrentCell();
+
+    // Does what the core's rule says of a key, on the grid or (`inEditor`) in the open cell
+    // editor; false for a key that the rule leaves to Qt.
+    bool takeKey(QKeyEvent& event, bool inEditor);
+    GridCell currentCell() const;
+    void moveTo(int column, int row, const QEvent* event, bool click);
+    void cancelOpenEditor();
+    // Gives the focus to the next (or previous) control outside the grid.
+    void leave(bool forward);
 
     void prepareCells(int fromRow);
     void applySizes();

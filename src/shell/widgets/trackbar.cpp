@@ -1,9 +1,14 @@
 #include "shell/widgets/trackbar.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "core/frontend/trackbarkeys.h"
+#include "shell/widgets/keypressof.h"
 
 namespace vs {
 namespace {
@@ -123,9 +128,17 @@ void TrackBar::setThumbLength(int pixels) {
     update();
 }
 
+// The keys are the core's rule (trackBarKey); a key it takes is a scroll action of the pupil.
 void TrackBar::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> target =
+        trackBarKey(keyPressOf(*event), value(), {minimum(), maximum(), pageStep()});
+    if (!target.has_value()) {
+        event->ignore();  // not the bar's: it goes on to the parent
+        return;
+    }
     const UserEvent scope(*this);
-    QSlider::keyPressEvent(event);
+    m_userAction = true;
+    setValue(*target);
 }
 
 void TrackBar::wheelEvent(QWheelEvent* event) {

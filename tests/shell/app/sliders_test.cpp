@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <memory>
 #include <string>
 
 #include "lessonwindow.h"
@@ -14,6 +15,7 @@
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/trackbar.h"
 #include "support/lessoncontrols.h"
+#include "support/manualrepeattimer.h"
 
 namespace vs::test {
 namespace {
@@ -160,14 +162,21 @@ TEST_F(Sliders, AtTheEndsTheSpinButtonsChangeNothing) {
 }
 
 TEST_F(Sliders, HoldingASpinButtonRepeatsUntilReleased) {
-    const QPoint upper(window.control<SpinButton>("s13")->width() / 2, 3);
-    QTest::mousePress(window.control<SpinButton>("s13"), Qt::LeftButton, {}, upper);
+    SpinButton* spin = window.control<SpinButton>("s13");
+    auto manual = std::make_unique<test::ManualRepeatTimer>();
+    test::ManualRepeatTimer* timer = manual.get();
+    spin->setRepeatTimer(std::move(manual));
+    const QPoint upper(spin->width() / 2, 3);
+    QTest::mousePress(spin, Qt::LeftButton, {}, upper);
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);  // the press itself
-    EXPECT_TRUE(waitUntil([&] { return window.control<TrackBar>("TB1")->Position() >= 3; }, 5000));
-    QTest::mouseRelease(window.control<SpinButton>("s13"), Qt::LeftButton, {}, upper);
+    timer->fire();
+    timer->fire();
+    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 3);
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, upper);
     const int released = window.control<TrackBar>("TB1")->Position();
     EXPECT_EQ(scene().HShift, released);
-    QTest::qWait(3 * SpinButton::RepeatMs);
+    EXPECT_FALSE(timer->running);
+    timer->fire();  // a firing already under way at the release
     EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), released);
 }
 

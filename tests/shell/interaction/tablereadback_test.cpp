@@ -83,6 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Leave{"PressOnAnotherCell", 0}),
     [](const ::testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
 
+// Enter applies what was typed exactly as leaving the cell does, and the cell stays current;
+// a later click on the paper keeps the typed point.
+class EnterTest : public TableWindowTest, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(EnterTest, AppliesTheTypedCoordinateAndKeepsTheCell) {
+    addPoint(origin + 75, origin + 25);
+    typeInto(2, 1, QStringLiteral("3"));
+    QTest::keyClick(editor(), static_cast<Qt::Key>(GetParam().key));
+    EXPECT_EQ(scene().Points[1], (PixelPoint{origin + 75, origin - 150}));
+    EXPECT_EQ(cell(2, 1), "3");
+    EXPECT_EQ(cell(5, 4), "3");
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(grid().currentColumn(), 2);
+    EXPECT_EQ(grid().currentRow(), 1);
+    addPoint(origin - 100, origin + 100);
+    EXPECT_EQ(scene().PointCount, 2);
+    EXPECT_EQ(scene().Points[1], (PixelPoint{origin + 75, origin - 150}));
+    EXPECT_EQ(entry({0, 1}), "A 1,5 3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
+                         ::testing::Values(Leave{"Return", Qt::Key_Return},
+                                           Leave{"KeypadEnter", Qt::Key_Enter}),
+                         [](const ::testing::TestParamInfo<Leave>& info) {
+                             return std::string(info.param.name);
+                         });
+
 class SeparatorTest : public TableWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SeparatorTest, DecimalPointAndCommaReadAlike) {

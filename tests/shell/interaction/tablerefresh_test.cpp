@@ -86,11 +86,15 @@ TEST_F(RefreshTest, TextTypedIntoLetterAndImageCellsIsNeverReadAndVanishes) {
 
 TEST_F(RefreshTest, TextStoredWithoutReadBackIsReplacedByTheNextFrame) {
     addPoint(origin + 50, origin - 50);
+    // The focus going to another control stores the text and reads nothing back.
+    const auto leaveTheTable = [this] {
+        window.control<TrackBar>("TB2")->setFocus(Qt::MouseFocusReason);
+    };
     typeInto(4, 4, QStringLiteral("7"));
-    QTest::keyClick(editor(), Qt::Key_Return);  // stores the text, reads nothing back
+    leaveTheTable();
     ASSERT_TRUE(QTest::qWaitFor([this] { return cell(4, 4) == "7"; }));
     typeInto(1, 1, QStringLiteral("5"));
-    QTest::keyClick(editor(), Qt::Key_Return);
+    leaveTheTable();
     ASSERT_TRUE(QTest::qWaitFor([this] { return cell(1, 1) == "5"; }));
     ASSERT_EQ(scene().Points[1], (PixelPoint{origin + 50, origin - 50}));
     window.control<TrackBar>("TB1")->setPosition(50);  // a slider move draws a frame

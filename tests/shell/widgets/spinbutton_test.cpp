@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <memory>
 #include <vector>
 
+#include "support/manualrepeattimer.h"
 #include "widgettesthelpers.h"
 
 namespace vs {
@@ -12,11 +14,15 @@ namespace {
 
 using Half = SpinButton::Half;
 
-// A 20 x 20 spin button whose clicks are logged with the half it reports and the time.
+// A 20 x 20 spin button whose clicks are logged with the half it reports and the time. Its
+// repeat runs on a timer the test fires (a test that needs the real timer puts it back).
 class SpinButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         button.resize(20, 20);
+        auto manual = std::make_unique<test::ManualRepeatTimer>();
+        timer = manual.get();
+        button.setRepeatTimer(std::move(manual));
         clock.start();
         const auto log = [this](Half signalled) {
             clicks.push_back({signalled, button.pressedHalf(), clock.elapsed()});
@@ -36,6 +42,7 @@ protected:
     const QPoint top{10, 4};
     const QPoint bottom{10, 15};
     SpinButton button;
+    test::ManualRepeatTimer* timer = nullptr;
     QElapsedTimer clock;
     std::vector<Click> clicks;
 };
@@ -57,42 +64,48 @@ TEST_F(SpinButtonTest, PressRaisesTheSignalOfItsHalfAtOnceAndTellsTheHalf) {
 
 TEST_F(SpinButtonTest, QuickClickGivesExactlyOneClick) {
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, top);
-    QTest::qWait(SpinButton::FirstRepeatMs + 200);
+    EXPECT_FALSE(timer->running) << "the release stopped the repeat";
+    timer->fire();  // a firing that was already under way
     EXPECT_EQ(count(), 1);
 }
 
 TEST_F(SpinButtonTest, RightButtonDoesNothing) {
     QTest::mouseClick(&button, Qt::RightButton, Qt::NoModifier, top);
     EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(timer->delays.empty());
 }
 
 TEST_F(SpinButtonTest, HeldPressRepeatsAfterTheFirstDelayThenFaster) {
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, bottom);
-    // Timers never fire early: nothing repeats well before the first delay.
-    QTest::qWait(SpinButton::FirstRepeatMs - 150);
     EXPECT_EQ(count(), 1);
-    ASSERT_TRUE(test::waitUntil([this] { return count() >= 4; }));
+    EXPECT_EQ(timer->delays, std::vector<int>{SpinButton::FirstRepeatMs});
+    for (int i = 0; i < 3; ++i) {
+        timer->fire();
+    }
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(timer->delays, (std::vector<int>{SpinButton::FirstRepeatMs, SpinButton::RepeatMs,
+                                               SpinButton::RepeatMs, SpinButton::RepeatMs}));
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, bottom);
     for (const Click& click : clicks) {
         EXPECT_EQ(click.signalled, Half::Bottom);
         EXPECT_EQ(click.reported, Half::Bottom);
     }
-    EXPECT_GE(clicks[1].at - clicks[0].at, SpinButton::FirstRepeatMs - 5);
-    EXPECT_GE(clicks[2].at - clicks[1].at, SpinButton::RepeatMs - 5);
-    EXPECT_GE(clicks[3].at - clicks[2].at, SpinButton::RepeatMs - 5);
-
-    const int released = count();
-    QTest::qWait(SpinButton::FirstRepeatMs);
-    EXPECT_EQ(count(), released);
+    EXPECT_FALSE(timer->running);
+    timer->fire();
+    EXPECT_EQ(count(), 4);
 }
 
 TEST_F(SpinButtonTest, RepeatPausesWhileTheMouseIsOffThePressedHalf) {
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, top);
     test::moveMouse(&button, bottom, Qt::LeftButton);
-    QTest::qWait(SpinButton::FirstRepeatMs + 3 * SpinButton::RepeatMs);
+    for (int i = 0; i < 4; ++i) {
+        timer->fire();
+    }
     EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(timer->running) << "the repeat waits for the mouse";
     test::moveMouse(&button, top, Qt::LeftButton);
-    ASSERT_TRUE(test::waitUntil([this] { return count() >= 2; }));
+    timer->fire();
+    ASSERT_EQ(count(), 2);
     QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, top);
     EXPECT_EQ(clicks.back().signalled, Half::Top);
 }
@@ -101,9 +114,27 @@ TEST_F(SpinButtonTest, HidingTheButtonEndsTheRepeat) {
     button.show();
     QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, top);
     button.hide();
-    QTest::qWait(SpinButton::FirstRepeatMs + 2 * SpinButton::RepeatMs);
+    EXPECT_FALSE(timer->running);
+    timer->fire();
     EXPECT_EQ(count(), 1);
     EXPECT_EQ(button.pressedHalf(), Half::None);
+}
+
+// The button's own timer: the repeat's delays hold in real time (timers never fire early).
+TEST(SpinButtonClockTest, TheOwnTimerKeepsTheDelays) {
+    SpinButton button;
+    button.resize(20, 20);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> at;
+    QObject::connect(&button, &SpinButton::bottomClick, [&] { at.push_back(clock.elapsed()); });
+    const QPoint bottom(10, 15);
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, bottom);
+    ASSERT_TRUE(test::waitUntil([&] { return at.size() >= 4; }));
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, bottom);
+    EXPECT_GE(at[1] - at[0], SpinButton::FirstRepeatMs - 5);
+    EXPECT_GE(at[2] - at[1], SpinButton::RepeatMs - 5);
+    EXPECT_GE(at[3] - at[2], SpinButton::RepeatMs - 5);
 }
 
 }  // namespace

@@ -216,7 +216,9 @@ TEST_P(StringGridEditTest, TypedTextIsStoredBeforeClickedIsRaised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, StringGridEditTest,
-                         ::testing::Values(EditEnd{"Tab", Qt::Key_Tab, {2, 1}},
+                         ::testing::Values(EditEnd{"Return", Qt::Key_Return, {1, 1}},
+                                           EditEnd{"KeypadEnter", Qt::Key_Enter, {1, 1}},
+                                           EditEnd{"Tab", Qt::Key_Tab, {2, 1}},
                                            EditEnd{"Backtab", Qt::Key_Backtab, {0, 1}},
                                            EditEnd{"DownArrow", Qt::Key_Down, {1, 2}},
                                            EditEnd{"PageDown", Qt::Key_PageDown, {1, 5}},
@@ -226,12 +228,44 @@ INSTANTIATE_TEST_SUITE_P(Ends, StringGridEditTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(StringGridTest, ReturnStoresTheTextWithoutAClick) {
+// Enter applies what was typed, as moving to another cell does, and the grid keeps the focus
+// on the same cell; Enter there opens the editor again, as F2 does.
+TEST_F(StringGridTest, ReturnStoresTheTextClicksAndKeepsTheCell) {
     grid.setCurrentCell(1, 1);
     type(QStringLiteral("7"));
     QTest::keyClick(editor(), Qt::Key_Return);
-    EXPECT_TRUE(test::waitUntil([this] { return grid.Cells(1, 1) == QStringLiteral("7"); }));
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(readBack, std::vector<QString>{QStringLiteral("7")});
+    EXPECT_EQ(grid.editedCell(), QPoint(-1, -1));
+    EXPECT_EQ(QPoint(grid.currentColumn(), grid.currentRow()), QPoint(1, 1));
+    EXPECT_TRUE(test::waitUntil([this] { return grid.hasFocus(); }));
+    for (const Qt::Key opens : {Qt::Key_Return, Qt::Key_F2}) {
+        QTest::keyClick(&grid, opens);
+        ASSERT_EQ(grid.editedCell(), QPoint(1, 1)) << opens;
+        EXPECT_EQ(grid.editorText(), QStringLiteral("7"));
+        QTest::keyClick(heldEditor(), Qt::Key_Escape);
+        EXPECT_EQ(grid.editedCell(), QPoint(-1, -1));
+    }
+    EXPECT_EQ(readBack.size(), 1U) << "opening and cancelling reads nothing back";
+}
+
+// While the editor is open its keys hold also where they reach the grid itself: F2, which the
+// line edit leaves, changes nothing; Enter with the grid focused applies the text.
+TEST_F(StringGridTest, TheEditorsKeysHoldWhereverTheyArrive) {
+    grid.setCurrentCell(1, 1);
+    type(QStringLiteral("4"));
+    const test::QtWarningRecorder recorder;
+    QTest::keyClick(heldEditor(), Qt::Key_F2);
+    EXPECT_EQ(grid.editedCell(), QPoint(1, 1));
+    grid.setFocus();
+    ASSERT_TRUE(test::waitUntil([this] { return grid.hasFocus(); }));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.editedCell(), QPoint(1, 1));
     EXPECT_TRUE(readBack.empty());
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.editedCell(), QPoint(-1, -1));
+    EXPECT_EQ(readBack, std::vector<QString>{QStringLiteral("4")});
+    EXPECT_EQ(recorder.warnings(), "");
 }
 
 TEST_F(StringGridTest, EscapeDiscardsTheTypedText) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include "core/controls/controlmodel.h"
+#include "core/scene/framegeometry.h"
+
+namespace vs {
+
+// A control's place and size in pixels, relative to its parent's client area.
+struct ControlBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ControlBox&, const ControlBox&) = default;
+};
+
+// The window's dock layout, on the states of the control model. A panel's docked children take
+// their room from its client area in the order top, bottom, left, right (each kind in the
+// order of the inventory), each no larger than the room left, the top and bottom ones at their
+// height, the left and right ones at their width; a fill child takes what they leave; a hidden
+// child takes no room and has an empty box. A control that is not docked stands at its own
+// place and size. The lesson's changes of a group's height or a panel's visibility thus move
+// everything beside them. Nothing here allocates: a front end lays out on every change.
+
+// The box of `control` in its parent's client area of `area` pixels.
+ControlBox dockedBox(const ControlModel& model, int control, BoxSize area);
+
+// Every control's box, for a window client area of `client` pixels, into `boxes` (one per
+// control of the model, in inventory order; extra boxes are left alone). A root stands at its
+// own place with the client area's size.
+void layOutWindow(const ControlModel& model, BoxSize client, std::span<ControlBox> boxes);
+
+// The room the visible docked children of `parent` take across their edges: the heights of the
+// top and bottom ones, the widths of the left and right ones.
+BoxSize dockedExtent(const ControlModel& model, int parent);
+
+// Whether a box reaches past the top or the bottom of its parent's client area of
+// `parentHeight` pixels: part of it cannot be seen, so it takes no focus and a screen reader
+// need not read it until the parent is tall enough.
+bool isCutOff(const ControlBox& box, int parentHeight);
+
+}  // namespace vs
