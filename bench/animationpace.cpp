@@ -20,11 +20,12 @@
 #include <cstdlib>
 
 #include "shell/app/intervaltimer.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
+#include "support/engineprobe.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     window.control<QCheckBox>("CB2")->setChecked(true);  // arrows
-    window.engine().sceneForTests().ShowGrid = false;
-    window.engine().sceneForTests().ShowMmPaper = true;
-    window.engine().sceneForTests().ShowAxes = true;
+    vs::test::sceneOf(window.engine()).ShowGrid = false;
+    vs::test::sceneOf(window.engine()).ShowMmPaper = true;
+    vs::test::sceneOf(window.engine()).ShowAxes = true;
     // Eight points on an octagon around the middle of the paper.
     const QPoint centre(window.paintBox()->width() / 2, window.paintBox()->height() / 2 - 60);
     for (int k = 0; k < 8; ++k) {

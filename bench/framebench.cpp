@@ -18,11 +18,13 @@
 #include "benchmarks.h"
 #include "benchscene.h"
 #include "measuredloop.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/screenpacer.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
+#include "support/windowprobe.h"
 
 namespace vs::bench {
 namespace {
@@ -53,7 +55,7 @@ public:
         }
         window.control<QCheckBox>("CB2")->setChecked(true);  // arrows
         window.control<QCheckBox>("CB7")->setChecked(tableShown);
-        fillScene(window.engine().sceneForTests());
+        fillScene(test::sceneOf(window.engine()));
         QTest::qWait(20);
         for (int i = 0; i < 10; ++i) {  // fonts, texts and caches as in a running lesson
             tick();
@@ -68,9 +70,9 @@ public:
     // A whole frame draws its background too, as after a switch or a resize; an animation
     // tick or a drag step changes only the figure.
     [[gnu::noinline]] void tick(bool wholeFrame = true) {
-        nextTick(window.engine().sceneForTests());
+        nextTick(test::sceneOf(window.engine()));
         if (wholeFrame) {
-            window.forgetBackground();
+            WindowProbe::forgetBackground(window);
         }
         window.Darstellung();
         processPendingPaint();

@@ -15,6 +15,7 @@
 #include "measuredloop.h"
 #include "shell/interaction/tableview.h"
 #include "shell/widgets/stringgrid.h"
+#include "support/engineprobe.h"
 
 namespace vs::bench {
 namespace {
@@ -25,11 +26,11 @@ void tableRefresh(benchmark::State& state) {
     LessonEngine engine;
     engine.FormCreate(BoxSize{857, 672});
     engine.FormShow();
-    fillScene(engine.sceneForTests());
+    fillScene(test::sceneOf(engine));
     StringGrid grid(TableColumns, TableRows);
     TableView table(grid, engine);
     const auto refresh = [&] {
-        nextTick(engine.sceneForTests());
+        nextTick(test::sceneOf(engine));
         engine.Darstellung();
         table.apply(engine.changes());
         engine.clearChanges();

@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "shell/app/applicationidentity.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/trackbar.h"
 
 namespace {
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     }
     auto* horizontal = window.control<vs::TrackBar>("TB1");
     auto* vertical = window.control<vs::TrackBar>("TB2");
-    horizontal->setPosition(horizontal->Position() + 275);  // 5,5 units to the right
-    vertical->setPosition(vertical->Position() + 100);      // and 2 units up
+    horizontal->setValue(horizontal->value() + 275);  // 5,5 units to the right
+    vertical->setValue(vertical->value() + 100);      // and 2 units up
     QApplication::processEvents();
     const QImage shot = window.grab().toImage();
     if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]))) {

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "shell/app/applicationidentity.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

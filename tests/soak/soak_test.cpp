@@ -22,6 +22,7 @@
 #include "heapgauge.h"
 #include "shell/app/tfinter.h"
 #include "soakdriver.h"
+#include "support/windowprobe.h"
 #include "tickgate.h"
 
 namespace vs::soak {
@@ -122,7 +123,7 @@ TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     previousHandler = qInstallMessageHandler(countMessages);
-    const TickGate gate(window.Timer1());
+    const TickGate gate(&WindowProbe::animationTimer(window));
     SoakDriver driver(window, seed);
     ASSERT_EQ(describe(driver.check()), "") << "before the first event";
 

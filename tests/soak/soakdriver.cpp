@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
@@ -35,8 +35,8 @@ SoakDriver::SoakDriver(TFInter& window, std::uint64_t seed)
     m_model.reset(window.control<PaintBox>("PaintBox1")->width(),
                   window.control<PaintBox>("PaintBox1")->height(),
                   window.control<Panel>("P12")->width());
-    m_model.hShift = window.control<TrackBar>("TB1")->Position();
-    m_model.vShift = window.control<TrackBar>("TB2")->Position();
+    m_model.hShift = window.control<TrackBar>("TB1")->value();
+    m_model.vShift = window.control<TrackBar>("TB2")->value();
     m_model.tally = {};
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "soakdriver.h"
 
 namespace vs::soak {

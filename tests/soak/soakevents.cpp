@@ -10,8 +10,8 @@
 #include <array>
 
 #include "shell/app/intervaltimer.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
@@ -222,7 +222,7 @@ void SoakDriver::sliderEvent() {
     }
     // How a track bar answers its mouse and keys is the widget's own business; the handlers
     // must follow whatever position it takes.
-    m_model.setSlider(vertical, bar->Position());
+    m_model.setSlider(vertical, bar->value());
 }
 
 void SoakDriver::spinButtonEvent() {
@@ -320,7 +320,7 @@ void SoakDriver::paceEvent() {
     for (int i = 0; i < times; ++i) {
         QTest::keyClick(edit, key);
     }
-    m_model.stepWidth = m_window.control<SpinEdit>("rx2")->Value();
+    m_model.stepWidth = m_window.control<SpinEdit>("rx2")->value();
 }
 
 }  // namespace vs::soak

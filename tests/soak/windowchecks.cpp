@@ -8,13 +8,15 @@
 
 #include "core/interaction/sliderlabel.h"
 #include "shell/app/intervaltimer.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/trackbar.h"
 #include "soaktext.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
+#include "support/windowprobe.h"
 
 namespace vs::soak {
 namespace {
@@ -66,9 +68,9 @@ void comparePoints(const LessonEngine& engine, const StoreModel& model, Comparis
 }
 
 void compareControls(TFInter& window, const StoreModel& model, Comparison& check) {
-    const Scene& scene = window.engine().sceneForTests();
-    check.same("TB1 position", window.control<TrackBar>("TB1")->Position(), model.hShift);
-    check.same("TB2 position", window.control<TrackBar>("TB2")->Position(), model.vShift);
+    const Scene& scene = test::sceneOf(window.engine());
+    check.same("TB1 position", window.control<TrackBar>("TB1")->value(), model.hShift);
+    check.same("TB2 position", window.control<TrackBar>("TB2")->value(), model.vShift);
     check.same("HShift", scene.HShift, model.hShift);
     check.same("VShift", scene.VShift, model.vShift);
     check.same("L7", window.control<QLabel>("L7")->text().toStdString(), sliderLabel(model.hShift));
@@ -76,8 +78,8 @@ void compareControls(TFInter& window, const StoreModel& model, Comparison& check
     check.same("Direction", scene.Direction, model.direction);
     check.same("Running", scene.Running, model.running);
     check.same("StepWidth", scene.StepWidth, model.stepWidth);
-    check.same("Timer1 interval", window.Timer1()->Interval(),
-               model.running ? window.control<SpinEdit>("Rx1")->Value() : 0);
+    check.same("Timer1 interval", WindowProbe::animationTimer(window).interval(),
+               model.running ? window.control<SpinEdit>("Rx1")->value() : 0);
     check.same("D2", window.control<QPushButton>("D2")->text().toStdString(),
                std::string(model.running ? "Stopp" : "Simulation"));
     check.same("ShowGrid", scene.ShowGrid, model.showGrid);

@@ -105,11 +105,11 @@ void LessonEngine::drawFrame(Canvas& canvas) const {
 }
 
 void LessonEngine::drawBackground(Canvas& canvas) const {
-    DrawBackground(canvas, m_scene, geometry());
+    drawBackgroundLayer(canvas, m_scene, geometry());
 }
 
 void LessonEngine::drawFigure(Canvas& canvas) const {
-    DrawFigure(canvas, m_scene, geometry(), arrows());
+    drawFigureLayer(canvas, m_scene, geometry(), arrows());
 }
 
 BackgroundKey LessonEngine::backgroundKey() const {

@@ -107,10 +107,10 @@ public:
     EngineChanges changes() const;
     void clearChanges();
 
-    // Tests reach behind the lesson's back through this.
-    Scene& sceneForTests() { return m_scene; }
-
 private:
+    // Tests and benchmarks reach behind the lesson's back through this (tests/support).
+    friend struct EngineProbe;
+
     template <typename Step>
     void guarded(Step&& step);
     void runNeuwert();

@@ -235,7 +235,7 @@ void LessonEngine::Timer1Timer() {
     const std::string_view bar = m_controls.state("CB1").checked ? "TB2" : "TB1";
     const ControlState& s = m_controls.state(bar);
     const SliderRange range{s.position, s.minimum, s.maximum};
-    setSliderPosition(bar, AnimationStep(range, m_scene.StepWidth, m_scene.Direction));
+    setSliderPosition(bar, animationStep(range, m_scene.StepWidth, m_scene.Direction));
 }
 
 void LessonEngine::spinEditChanged(std::string_view spinEdit, int value) {

@@ -5,7 +5,7 @@
 
 namespace vs {
 
-int AnimationStep(const SliderRange& slider, int stepWidth, bool& direction) {
+int animationStep(const SliderRange& slider, int stepWidth, bool& direction) {
     const std::int64_t step = direction ? stepWidth : -static_cast<std::int64_t>(stepWidth);
     const std::int64_t next = static_cast<std::int64_t>(slider.position) + step;
     if (next >= slider.maximum || next <= slider.minimum) {

@@ -10,6 +10,6 @@ struct SliderRange {
 
 // One step of the animation: the position the slider is to be given. Reverses `direction`
 // when the unclamped new position reaches or passes an end; the slider clamps the value.
-int AnimationStep(const SliderRange& slider, int stepWidth, bool& direction);
+int animationStep(const SliderRange& slider, int stepWidth, bool& direction);
 
 }  // namespace vs

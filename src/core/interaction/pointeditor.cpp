@@ -45,7 +45,7 @@ void AddPoint(Scene& scene, std::int32_t xShift, int limit, int x, int y) {
     scene.Points[static_cast<std::size_t>(scene.PointCount)] = stored(xShift, x, y);
 }
 
-void DeletePoint(Scene& scene, int slot) {
+void deletePoint(Scene& scene, int slot) {
     if (slot < 1 || slot > scene.PointCount || slot > MaxPoints) {
         return;
     }
@@ -66,7 +66,7 @@ bool pressOnPaper(Scene& scene, std::int32_t xShift, MouseButton button, int x, 
             return false;  // the first move redraws
         }
         if (button == MouseButton::Right && scene.SelectedPoint != 0) {
-            DeletePoint(scene, scene.SelectedPoint);
+            deletePoint(scene, scene.SelectedPoint);
             return true;
         }
         return false;

@@ -23,7 +23,7 @@ std::optional<int> PointAt(const Scene& scene, std::int32_t xShift, int x, int y
 void AddPoint(Scene& scene, std::int32_t xShift, int limit, int x, int y);
 
 // Removes user point `slot` (1..PointCount); the later points move down one slot.
-void DeletePoint(Scene& scene, int slot);
+void deletePoint(Scene& scene, int slot);
 
 // What the paint box's mouse handlers do to the scene. Each returns whether a new frame must
 // be drawn.

@@ -9,6 +9,7 @@
 #include "core/lesson/scriptreader.h"
 #include "core/lesson/sliderpositions.h"
 #include "core/scene/scene.h"
+#include "core/table/tableplaces.h"
 
 namespace vs {
 
@@ -141,7 +142,7 @@ void tableOn(Context& c, const Directive&) {
 }
 
 void tableHeader(Context& c, const Directive&) {
-    for (int column = 0; column < 9; ++column) {
+    for (int column = 0; column < TableColumns; ++column) {
         c.host.setTableCell(column, 0, c.reader.NextLine());
     }
 }

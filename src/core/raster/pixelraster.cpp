@@ -351,14 +351,14 @@ void PixelRaster::slantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2,
             ((i - steps.first) % DamageTiles::TileSide == DamageTiles::TileSide - 1 ||
              i == steps.last)) {
             const std::int64_t across = minorStart + minorDirection * offset;
-            const std::int64_t a1 = std::min(stretchAlong, along);
-            const std::int64_t a2 = std::max(stretchAlong, along);
-            const std::int64_t c1 = std::min(stretchAcross, across);
-            const std::int64_t c2 = std::max(stretchAcross, across) + thickness - 1;
+            const std::int64_t alongFrom = std::min(stretchAlong, along);
+            const std::int64_t alongTo = std::max(stretchAlong, along);
+            const std::int64_t acrossFrom = std::min(stretchAcross, across);
+            const std::int64_t acrossTo = std::max(stretchAcross, across) + thickness - 1;
             if (xMajor) {
-                damage->mark(a1, c1, a2, c2);
+                damage->mark(alongFrom, acrossFrom, alongTo, acrossTo);
             } else {
-                damage->mark(c1, a1, c2, a2);
+                damage->mark(acrossFrom, alongFrom, acrossTo, alongTo);
             }
             stretchAlong = along + majorDirection;
             stretchAcross = across;

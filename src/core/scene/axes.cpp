@@ -39,22 +39,22 @@ void DrawAxisTicks(const Frame& frame) {
     const std::int32_t row = frame.OriginPx;
     const std::int32_t column = frame.OriginPx + frame.XShift;
     const std::int64_t rightRoom = static_cast<std::int64_t>(frame.W) - column - 70;
-    ForEachInSeries(UnitPx, rightRoom, [&](std::int32_t k) {
+    forEachInSeries(UnitPx, rightRoom, [&](std::int32_t k) {
         const std::int32_t x = column + UnitPx * k;
         DrawInt(canvas, x, row + 2, k);
         xTick(canvas, x, row);
     });
-    ForEachInSeries(UnitPx, column, [&](std::int32_t k) {
+    forEachInSeries(UnitPx, column, [&](std::int32_t k) {
         const std::int32_t x = column - UnitPx * k;
         DrawInt(canvas, x, row + 2, -k);
         xTick(canvas, x, row);
     });
-    ForEachInSeries(UnitPx, row, [&](std::int32_t k) {
+    forEachInSeries(UnitPx, row, [&](std::int32_t k) {
         const std::int32_t y = row - UnitPx * k;
         DrawInt(canvas, column - 18, y, k);
         yTick(canvas, column, y);
     });
-    ForEachInSeries(UnitPx, static_cast<std::int64_t>(frame.H) - row, [&](std::int32_t k) {
+    forEachInSeries(UnitPx, static_cast<std::int64_t>(frame.H) - row, [&](std::int32_t k) {
         const std::int32_t y = row + UnitPx * k;
         DrawInt(canvas, column - 24, y, -k);
         yTick(canvas, column, y);

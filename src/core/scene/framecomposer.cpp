@@ -20,11 +20,11 @@ void solidBlackPen(Canvas& canvas) {
 }  // namespace
 
 void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows) {
-    DrawBackground(canvas, scene, geometry);
-    DrawFigure(canvas, scene, geometry, arrows);
+    drawBackgroundLayer(canvas, scene, geometry);
+    drawFigureLayer(canvas, scene, geometry, arrows);
 }
 
-void DrawBackground(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry) {
+void drawBackgroundLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry) {
     const Frame frame{geometry, canvas, false};
     canvas.setBrushColour(clWhite);
     solidBlackPen(canvas);
@@ -41,7 +41,8 @@ void DrawBackground(Canvas& canvas, const Scene& scene, const FrameGeometry& geo
     }
 }
 
-void DrawFigure(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows) {
+void drawFigureLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry,
+                     bool arrows) {
     // Each aid leaves the pen solid, black and 1 pixel wide; the axes leave the brush clear.
     solidBlackPen(canvas);
     canvas.setFont(FrameFont);

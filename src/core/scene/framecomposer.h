@@ -14,9 +14,10 @@ void Darstellungx(Canvas& canvas, const Scene& scene, const FrameGeometry& geome
 // ticks and numbers) changes only with the panel and the switches; the figure changes with
 // every point and every step of a slider. A front end may keep a drawn background and draw
 // only the figure over a copy of it: the pixels are those of the whole frame.
-void DrawBackground(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry);
+void drawBackgroundLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry);
 // Sets the canvas as the background leaves it, then draws the figure.
-void DrawFigure(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry, bool arrows);
+void drawFigureLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry,
+                     bool arrows);
 
 // What a frame's background depends on: equal keys, equal backgrounds.
 struct BackgroundKey {

@@ -12,14 +12,14 @@ constexpr Colour MmFine = 0xFFFFC0;
 constexpr Colour MmCoarse = 0xFFFF80;
 
 void verticalLines(const Frame& frame, std::int32_t offset, std::int32_t step) {
-    ForEachInSeries(step, static_cast<std::int64_t>(frame.PW) - offset, [&](std::int32_t k) {
+    forEachInSeries(step, static_cast<std::int64_t>(frame.PW) - offset, [&](std::int32_t k) {
         const std::int32_t x = offset + step * k;
         DrawLine(frame.canvas, x, 1, x, frame.PH);
     });
 }
 
 void horizontalLines(const Frame& frame, std::int32_t offset, std::int32_t step) {
-    ForEachInSeries(step, static_cast<std::int64_t>(frame.PH) - offset, [&](std::int32_t k) {
+    forEachInSeries(step, static_cast<std::int64_t>(frame.PH) - offset, [&](std::int32_t k) {
         const std::int32_t y = offset + step * k;
         DrawLine(frame.canvas, 1, y, frame.PW, y);
     });

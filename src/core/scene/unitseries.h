@@ -8,7 +8,7 @@ namespace vs {
 // step * k <= limit. Grid lines and axis ticks are placed this way, so the first line or tick
 // appears even when it lies beyond the edge.
 template <typename Draw>
-void ForEachInSeries(std::int64_t step, std::int64_t limit, Draw draw) {
+void forEachInSeries(std::int64_t step, std::int64_t limit, Draw draw) {
     std::int64_t k = 1;
     do {
         draw(static_cast<std::int32_t>(k));

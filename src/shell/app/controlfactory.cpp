@@ -11,9 +11,9 @@
 #include <QStringList>
 
 #include "core/table/tableplaces.h"
-#include "shell/app/appstyle.h"
-#include "shell/app/paintbox.h"
+#include "shell/widgets/appstyle.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
@@ -77,7 +77,7 @@ QWidget* createWidget(const ControlDesign& d, QWidget* parent) {
             return new QLabel(parent);
         case ControlKind::TrackBar: {
             auto* bar = new TrackBar(parent);
-            bar->setPageSize(TrackBarPageSize);
+            bar->setPageStep(TrackBarPageSize);
             bar->setThumbLength(TrackBarThumbLength);
             return bar;
         }
@@ -197,10 +197,10 @@ void applyCaption(QWidget* widget, const ControlDesign& d, const ControlState& s
 
 void applyValues(QWidget* widget, const ControlState& s) {
     if (auto* bar = qobject_cast<TrackBar*>(widget)) {
-        bar->setMin(s.minimum);
-        bar->setMax(s.maximum);
-        bar->setFrequency(s.frequency);
-        bar->setPosition(s.position);
+        bar->setMinimum(s.minimum);
+        bar->setMaximum(s.maximum);
+        bar->setTickInterval(s.frequency);
+        bar->setValue(s.position);
     } else if (auto* spin = qobject_cast<SpinEdit*>(widget)) {
         spin->setRange(s.minimum, s.maximum);
         spin->setValue(s.position);

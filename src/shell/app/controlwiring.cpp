@@ -8,10 +8,10 @@
 
 #include "core/controls/controlinventory.h"
 #include "core/frontend/windowparts.h"
-#include "shell/app/accessibility.h"
-#include "shell/app/paintbox.h"
+#include "shell/access/accessibility.h"
 #include "shell/app/tfinter.h"
 #include "shell/interaction/tableview.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
@@ -63,7 +63,7 @@ void TFInter::wire(std::string_view name, QWidget* widget) {
     };
     if (auto* bar = qobject_cast<TrackBar*>(widget)) {
         connect(bar, &TrackBar::changed, this,
-                on([this, name, bar] { m_engine.trackBarScrolled(name, bar->Position()); }));
+                on([this, name, bar] { m_engine.trackBarScrolled(name, bar->value()); }));
     } else if (auto* spin = qobject_cast<SpinButton*>(widget)) {
         connect(spin, &SpinButton::topClick, this,
                 on([this, name] { m_engine.spinButtonClicked(name, SpinHalf::Top); }));
@@ -71,7 +71,7 @@ void TFInter::wire(std::string_view name, QWidget* widget) {
                 on([this, name] { m_engine.spinButtonClicked(name, SpinHalf::Bottom); }));
     } else if (auto* edit = qobject_cast<SpinEdit*>(widget)) {
         connect(edit, &SpinEdit::changed, this,
-                on([this, name, edit] { m_engine.spinEditChanged(name, edit->Value()); }));
+                on([this, name, edit] { m_engine.spinEditChanged(name, edit->value()); }));
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::toggled, this,
                 on([this, name, check] { m_engine.checkBoxClicked(name, check->isChecked()); }));

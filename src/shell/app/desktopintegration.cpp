@@ -5,9 +5,9 @@
 
 #include "shell/app/helptext.h"
 #include "shell/app/helpwindow.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/worksheet/currentpicture.h"
 
 namespace vs {
@@ -27,7 +27,7 @@ void setUpDesktopIntegration(TFInter& window) {
     new PictureCopy(window.paintBox(), [&window] {
         return visiblePicture(window.frameBitmap(), window.paintBox()->size());
     });
-    setUpWorksheets(window);
+    setUpWorksheets(window, window.engine());
 }
 
 }  // namespace vs

@@ -11,7 +11,7 @@ class IntervalTimer : public QObject {
     Q_OBJECT
 public:
     explicit IntervalTimer(QObject* parent = nullptr);
-    int Interval() const { return m_interval; }
+    int interval() const { return m_interval; }
     void setInterval(int milliseconds);
     // Whether a tick is due, and in how many milliseconds (-1 when none is).
     bool isActive() const { return m_timer.isActive(); }

@@ -15,20 +15,20 @@
 
 #include "core/controls/controlinventory.h"
 #include "core/frontend/windowparts.h"
-#include "shell/app/accessibility.h"
+#include "shell/access/accessibility.h"
 #include "shell/app/applicationidentity.h"
-#include "shell/app/appstyle.h"
 #include "shell/app/desktopintegration.h"
 #include "shell/app/firstframeexit.h"
 #include "shell/app/intervaltimer.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/screenpacer.h"
 #include "shell/app/startuptrace.h"
 #include "shell/app/windowsizekeeper.h"
 #include "shell/interaction/tableview.h"
 #include "shell/scene/framebitmap.h"
+#include "shell/widgets/appstyle.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/qttext.h"
 
 namespace vs {

@@ -46,9 +46,6 @@ public:
 
     // Draws one complete frame into the frame bitmap and shows it on the paint box.
     void Darstellung();
-    // The next frame draws its background anew, as after a change of the panel or the
-    // switches; for measuring whole frames.
-    void forgetBackground() { m_painter.forget(); }
     // One tick of the animation's timer: one step. The timer itself delivers as many ticks as
     // the time since its last ones calls for.
     void Timer1Timer();
@@ -60,8 +57,6 @@ public:
         return qobject_cast<Widget*>(control(name));
     }
     PaintBox* paintBox() const;
-    // The animation's timer; interval 0 means no ticks.
-    IntervalTimer* Timer1() const { return m_timer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +65,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tests and benchmarks reach behind the window's back through this (tests/support).
+    friend struct WindowProbe;
+
     // Runs one engine call for an event and brings its changes to the screen.
     template <typename Call>
     void act(Call&& call) {

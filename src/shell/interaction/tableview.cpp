@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "core/engine/lessonengine.h"
-#include "shell/app/appstyle.h"
+#include "shell/widgets/appstyle.h"
 #include "shell/widgets/stringgrid.h"
 
 namespace vs {

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include "core/scene/colour.h"
+#include "shell/widgets/qtcolour.h"
 
 namespace vs {
 
@@ -90,7 +91,7 @@ const QPen& QtGlyphPainter::penFor(Colour colour) {
     if (m_pens.size() >= MostCachedPens) {
         m_pens.clear();
     }
-    m_pens.push_back(PenEntry{colour, QPen(QColor::fromRgb(0xFF000000U | toRgb(colour)), 0)});
+    m_pens.push_back(PenEntry{colour, QPen(qColour(colour), 0)});
     return m_pens.back().pen;
 }
 

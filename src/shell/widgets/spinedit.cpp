@@ -56,10 +56,6 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     });
 }
 
-int SpinEdit::Value() const {
-    return value();
-}
-
 void SpinEdit::setColour(Colour colour) {
     const QColor background(redOf(colour), greenOf(colour), blueOf(colour));
     QPalette palette = this->palette();

@@ -14,7 +14,6 @@ class SpinEdit : public QSpinBox {
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int Value() const;
     // Background of the field, 0xBBGGRR; 0xF0F0F0 unless set.
     void setColour(Colour colour);
 

@@ -77,47 +77,7 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QAbstractSlider::valueChanged, this, &TrackBar::onValueChanged);
 }
 
-int TrackBar::Position() const {
-    return value();
-}
-
-void TrackBar::setPosition(int position) {
-    setValue(position);
-}
-
-int TrackBar::Min() const {
-    return minimum();
-}
-
-int TrackBar::Max() const {
-    return maximum();
-}
-
-void TrackBar::setMin(int value) {
-    setMinimum(value);
-}
-
-void TrackBar::setMax(int value) {
-    setMaximum(value);
-}
-
-int TrackBar::Frequency() const {
-    return tickInterval();
-}
-
-void TrackBar::setFrequency(int ticks) {
-    setTickInterval(std::max(0, ticks));
-}
-
-int TrackBar::PageSize() const {
-    return pageStep();
-}
-
-void TrackBar::setPageSize(int size) {
-    setPageStep(std::max(0, size));
-}
-
-int TrackBar::ThumbLength() const {
+int TrackBar::thumbLength() const {
     return m_thumbLength;
 }
 

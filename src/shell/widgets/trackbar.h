@@ -15,21 +15,12 @@ class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent = nullptr);
 
-    int Position() const;
-    // Clamps to Min()..Max(); raises changed() only if the clamped value differs.
-    void setPosition(int position);
+    // QSlider's value(), range, tick interval and page step are the bar's position, range, tick
+    // frequency and page size. An assignment by setValue() clamps to the range and raises
+    // changed() only if the clamped value differs; a range change that moves the position
+    // raises it like an assignment.
 
-    int Min() const;
-    int Max() const;
-    // A range change that moves the position (clamping it) raises changed() like an assignment.
-    void setMin(int value);
-    void setMax(int value);
-
-    int Frequency() const;
-    void setFrequency(int ticks);
-    int PageSize() const;
-    void setPageSize(int size);
-    int ThumbLength() const;
+    int thumbLength() const;
     // The extent of the thumb across the bar, in pixels.
     void setThumbLength(int pixels);
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/scene/colour.h"
+#include "shell/widgets/qtcolour.h"
 
 namespace vs {
 
@@ -20,10 +21,6 @@ namespace {
 
 // A pen wider than this is a mistake; holding it here keeps the painter's numbers sane.
 constexpr int WidestPen = 1000;
-
-QColor qColourOf(Colour colour) {
-    return QColor::fromRgb(toRgb(colour));
-}
 
 struct Box {
     double x1, y1, x2, y2;  // covers x1..x2-1, y1..y2-1
@@ -57,7 +54,7 @@ QLineF PainterCanvas::strokeOf(int x1, int y1, int x2, int y2) {
 }
 
 void PainterCanvas::usePen() {
-    QPen qtPen(qColourOf(pen().colour), std::clamp(pen().width, 1, WidestPen));
+    QPen qtPen(qColour(pen().colour), std::clamp(pen().width, 1, WidestPen));
     qtPen.setCapStyle(Qt::FlatCap);
     qtPen.setJoinStyle(Qt::MiterJoin);
     if (pen().style == PenStyle::Dot) {
@@ -68,7 +65,7 @@ void PainterCanvas::usePen() {
 
 void PainterCanvas::useBrush() {
     if (brush().style == BrushStyle::Solid) {
-        m_painter.setBrush(qColourOf(brush().colour));
+        m_painter.setBrush(qColour(brush().colour));
     } else {
         m_painter.setBrush(Qt::NoBrush);
     }
@@ -92,7 +89,7 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (plainPen && (box.width() <= 2.0 || box.height() <= 2.0)) {
         // All outline: the pen covers the whole box.
         m_painter.fillRect(QRectF(box.x1, box.y1, box.width(), box.height()),
-                           qColourOf(pen().colour));
+                           qColour(pen().colour));
         return;
     }
     if (plainPen) {
@@ -107,7 +104,7 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (brush().style == BrushStyle::Solid && box.width() > 2.0 && box.height() > 2.0) {
         m_painter.fillRect(
             QRectF(box.x1 + 1.0, box.y1 + 1.0, box.width() - 2.0, box.height() - 2.0),
-            qColourOf(brush().colour));
+            qColour(brush().colour));
     }
     // A dotted or wide outline goes round the corners as four lines, as on the screen.
     const int left = static_cast<int>(box.x1);
@@ -182,13 +179,13 @@ void PainterCanvas::textOut(int x, int y, std::string_view utf8Text) {
     const QFont& face = textFont();
     const CanvasFont::Text& text = m_font.text(utf8Text);
     if (brush().style == BrushStyle::Solid && text.width > 0) {
-        m_painter.fillRect(QRectF(x, y, text.width, m_font.height()), qColourOf(brush().colour));
+        m_painter.fillRect(QRectF(x, y, text.width, m_font.height()), qColour(brush().colour));
     }
     if (text.isEmpty) {
         return;
     }
     m_painter.setFont(face);
-    m_painter.setPen(qColourOf(font().colour));
+    m_painter.setPen(qColour(font().colour));
     const int ascent = QFontMetrics(face).ascent();
     m_painter.drawText(QPointF(x, static_cast<double>(y) + ascent),
                        QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));

@@ -16,7 +16,7 @@
 #include "shell/widgets/qttext.h"
 #include "shell/worksheet/picturefile.h"
 #include "shell/worksheet/printlayout.h"
-#include "shell/worksheet/qtgermantexts.h"
+#include "shell/worksheet/qtdialogtexts.h"
 
 namespace vs {
 
@@ -79,7 +79,7 @@ void WorksheetActions::askToSave() {
     if (picture.isEmpty()) {
         return;
     }
-    auto* qtTexts = new QtGermanTexts(this);  // before the dialog, which reads its texts
+    auto* qtTexts = new QtDialogTexts(this);  // before the dialog, which reads its texts
     auto* dialog = new SaveDialog(m_window, folder());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
@@ -97,7 +97,7 @@ void WorksheetActions::askToPrint() {
     if (picture.isEmpty()) {
         return;
     }
-    auto* qtTexts = new QtGermanTexts(this);
+    auto* qtTexts = new QtDialogTexts(this);
     auto* dialog = new QPrintDialog(&printer(), m_window);
     dialog->setObjectName(QStringLiteral("PrintPictureDialog"));
     dialog->setWindowTitle(qtText(TextId::PrintTitle));

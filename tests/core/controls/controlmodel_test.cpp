@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"MaximumBelowMinimum", {5, 10, 7}, false, -3, {-3, -3, -3}, true},
         RangeCase{"WiderRangeKeepsPosition", {0, 10, 7}, false, 400, {0, 400, 7}, false},
         RangeCase{"ScriptOrderForTheLesson", {0, 10, 0}, true, -400, {-400, 10, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ControlModelTest, PositionsClampAndReportOnlyRealChanges) {
     ControlModel model;

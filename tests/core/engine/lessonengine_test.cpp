@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](LessonEngine& e) { e.trackBarScrolled("TB3", 5); }, false},
         ControlEventCase{"UnknownSlider", [](LessonEngine& e) { e.trackBarScrolled("TB99", 5); },
                          false}),
-    [](const ::testing::TestParamInfo<ControlEventCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ControlEventCase>& row) { return row.param.name; });
 
 TEST_F(EngineTest, SpinButtonsStepTheirTrackBarsWithinTheRange) {
     engine.spinButtonClicked("s15", SpinHalf::Bottom);

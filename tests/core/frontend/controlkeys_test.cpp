@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackBarCase{"TabIsNotTheBars", press(Key::Tab), 3, std::nullopt},
                       TrackBarCase{"PlusIsNotTheBars", press(Key::Plus), 3, std::nullopt},
                       TrackBarCase{"EnterIsNotTheBars", press(Key::Enter), 3, std::nullopt}),
-    [](const ::testing::TestParamInfo<TrackBarCase>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<TrackBarCase>& row) { return std::string(row.param.name); });
 
 TEST(TrackBarKeyEdgeTest, PositionsAtTheIntegersEndsNeitherOverflowNorLeaveTheRange) {
     const TrackBarRange whole{-2147483647 - 1, 2147483647, 2147483647};
@@ -92,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinCase{"PageUpIsNone", press(Key::PageUp), std::nullopt},
                       SpinCase{"RightIsNone", press(Key::Right), std::nullopt},
                       SpinCase{"EnterIsNone", press(Key::Enter), std::nullopt}),
-    [](const ::testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SpinCase>& row) { return std::string(row.param.name); });
 
 // Held for a while: the press, the first repeat after 400 ms, then every 100 ms; off the
 // pressed half the timer goes on without clicking; let go, nothing more.

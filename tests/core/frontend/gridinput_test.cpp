@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                  GridAction::Pass,
                  {},
                  false}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GridCase>& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     InTheEditor, GridKeyTest,
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         GridCase{
             "F2IsTheEditors", {Key::F2}, {1, 1}, Editing, Desktop, GridAction::Pass, {}, false}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GridCase>& row) { return std::string(row.param.name); });
 
 TEST(GridKeyEdgeTest, AGridWithoutDataCellsTakesNoKey) {
     for (const GridShape shape : {GridShape{9, 1}, GridShape{0, 6}, GridShape{-3, -3}}) {
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"WithTheRightButton", {2, 3}, false, {0, 1}, false, GridAction::Ignore, false},
         PressCase{"BelowTheLastRow", {2, 6}, true, {0, 1}, false, GridAction::Ignore, false},
         PressCase{"LeftOfTheFirstColumn", {-1, 2}, true, {0, 1}, false, GridAction::Ignore, false}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PressCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vs

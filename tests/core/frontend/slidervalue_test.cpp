@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"TheLeftEnd", "TB1", -400, -8, "-8"}, Reading{"TheMiddle", "TB1", 0, 0, "0"},
         Reading{"AnotherLessonsSliderInPositions", "TB3", 25, 25, "25"},
         Reading{"AnUnknownName", "XY", -7, -7, "-7"}),
-    [](const ::testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Reading>& row) { return std::string(row.param.name); });
 
 TEST(SliderValueRangeTest, TheRangeAndTheStepInTheSameUnits) {
     const SliderReading reading = readSlider("TB1", 0, -400, 400);

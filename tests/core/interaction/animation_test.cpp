@@ -28,7 +28,7 @@ class AnimationStepCases : public ::testing::TestWithParam<StepCase> {};
 TEST_P(AnimationStepCases, GivesTheUnclampedPositionAndTurnsAtTheEnds) {
     const StepCase& c = GetParam();
     bool direction = c.forward;
-    EXPECT_EQ(AnimationStep(c.slider, c.stepWidth, direction), c.expected);
+    EXPECT_EQ(animationStep(c.slider, c.stepWidth, direction), c.expected);
     EXPECT_EQ(direction, c.forwardAfter);
 }
 
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"WidthZeroAtTheMinimumTurnsForward", {-400, -400, 400}, 0, true, -400, false},
         StepCase{"TopOfTheIntegerRange", {IntMax - 5, 0, IntMax}, 20, true, IntMax, false},
         StepCase{"BottomOfTheIntegerRange", {IntMin + 5, IntMin, 0}, 20, false, IntMin, true}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StepCase>& row) { return row.param.name; });
 
 // The positions a track bar of -400..400 takes, starting at 0 forward: each step's value is
 // clamped as the slider does.
@@ -57,7 +57,7 @@ std::vector<int> run(int stepWidth, int steps, bool& direction) {
     SliderRange slider{0, -400, 400};
     std::vector<int> positions;
     for (int i = 0; i < steps; ++i) {
-        slider.position = std::clamp(AnimationStep(slider, stepWidth, direction), -400, 400);
+        slider.position = std::clamp(animationStep(slider, stepWidth, direction), -400, 400);
         positions.push_back(slider.position);
     }
     return positions;

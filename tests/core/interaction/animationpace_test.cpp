@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"ClockBackwardsTakesNothing", 5, {100000, 90000, 105000}, {1, 0, 1}},
         PaceCase{"AfterASleepOnlyOneStep", 10, {0, 50000, 60000000, 60010000}, {1, 5, 1, 1}},
         PaceCase{"ZeroDelayCountsAsOneMillisecond", 0, {0, 3000}, {1, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AnimationPaceTest, ARestartCountsAfreshWithTheNewDelay) {
     AnimationPace pace;

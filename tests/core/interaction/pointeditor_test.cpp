@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"Corner4By5", -4, 5, false},
                       // Where the point is stored, without the frame's shift: not a hit.
                       HitCase{"StoredColumn", -50, 0, false}),
-    [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HitCase>& row) { return row.param.name; });
 
 TEST(PointAtTest, TheHighestHitSlotWins) {
     ShownScene scene = designedScene();
@@ -152,7 +152,7 @@ TEST_P(DeletePointCases, ClosesTheGap) {
     ShownScene scene = designedScene();
     const DeleteCase& c = GetParam();
     place(scene, c.before);
-    DeletePoint(scene, c.slot);
+    deletePoint(scene, c.slot);
     EXPECT_EQ(userPoints(scene), c.after);
     for (int slot = scene.PointCount + 1; slot <= 9; ++slot) {
         EXPECT_EQ(scene.Points[static_cast<std::size_t>(slot)], (PixelPoint{0, 0})) << slot;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"OriginSlot", {{1, 1}}, 0, {{1, 1}}},
         DeleteCase{"BeyondTheCount", {{1, 1}, {2, 2}}, 3, {{1, 1}, {2, 2}}},
         DeleteCase{"Negative", {{1, 1}}, -1, {{1, 1}}}),
-    [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DeleteCase>& row) { return row.param.name; });
 
 // --- a press on the paper, by button and target ---
 
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false, 7},
         PressCase{"OtherButtonOnFreePaperDoesNothing", MouseButton::Other, Target::FreePaper, 3,
                   false, false, 7}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PressCase>& row) { return row.param.name; });
 
 TEST(PressOnPaperTest, AddsTheMousePositionWithoutTheShift) {
     ShownScene scene = designedScene();

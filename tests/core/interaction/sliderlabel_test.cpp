@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Minimum", -400, "-8"}, LabelCase{"Maximum", 400, "8"},
                       LabelCase{"Zero", 0, "0"}, LabelCase{"TrailingZeroDropped", 5, "0,1"},
                       LabelCase{"TwoDecimals", 399, "7,98"}, LabelCase{"MinusHalf", -25, "-0,5"}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LabelCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace vs

@@ -218,7 +218,7 @@ TEST_P(DirectiveTest, TakesItsArgumentsAndActsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDirective, DirectiveTest, ::testing::ValuesIn(directiveCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DirectiveTableTest, EveryDirectiveHasACase) {
     const std::vector<DirectiveCase> cases = directiveCases();

@@ -41,7 +41,7 @@ public:
     }
     void setChecked(std::string_view control, bool checked) override {
         note("checked " + std::string(control) + "=" + (checked ? "1" : "0"));
-        this->checked[std::string(control)] = checked;
+        checkStates[std::string(control)] = checked;
     }
     void setSliderMinimum(std::string_view slider, int value) override {
         note("min " + std::string(slider) + "=" + std::to_string(value));
@@ -80,7 +80,7 @@ public:
     std::map<std::string, std::string> captions;
     std::map<std::string, bool> visibility;
     std::map<std::string, int> heights;
-    std::map<std::string, bool> checked;
+    std::map<std::string, bool> checkStates;
     std::vector<std::string> memo;
     int redraws = 0;
 

@@ -276,7 +276,7 @@ TEST_P(ScriptCaseTest, LaysOutTheColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptCaseTest, ::testing::ValuesIn(scriptCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -342,7 +342,7 @@ TEST_P(FailureCaseTest, ClosingStepsRunThenTheErrorGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FailureCaseTest, ::testing::ValuesIn(failureCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TitleListTest, SortedWithoutCaseDuplicatesAndTheWantedTitleChosen) {
     InterpreterFixture f(

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"BlankFirst", " ", "A", -1},
                       OrderCase{"BrokenBytesDiffer", "\xff", "\xfe", 1},
                       OrderCase{"Empty", "", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Utf8Test, DecodesCharactersAndKeepsBrokenBytes) {
     EXPECT_EQ(decodeUtf8("aÄ°€"), U"aÄ°€");

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"Two", 2.0, {-4, -2, 0, 2, 4, 6, 8, 10, 12}},
                       EdgeCase{"OneAndAHalf", 1.5, {-3, -1, 0, 2, 3, 5, 6, 8, 9}},
                       EdgeCase{"OneAndAQuarter", 1.25, {-2, -1, 0, 1, 3, 4, 5, 6, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Every logical pixel is a whole number of device pixels, at least one; neighbours touch;
 // and the device pixels of a logical pixel lead back to it.

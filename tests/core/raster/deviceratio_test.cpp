@@ -22,8 +22,8 @@ using test::TestBitmap;
 
 constexpr std::array<double, 6> Ratios{1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 
-std::string ratioName(const ::testing::TestParamInfo<double>& info) {
-    std::string name = std::to_string(info.param);
+std::string ratioName(const ::testing::TestParamInfo<double>& row) {
+    std::string name = std::to_string(row.param);
     name.erase(name.find_last_not_of('0') + 1);
     std::replace(name.begin(), name.end(), '.', '_');
     return "Ratio" + name;

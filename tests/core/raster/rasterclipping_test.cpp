@@ -148,12 +148,12 @@ TEST_P(RasterClippingTest, NothingIsWrittenOutsideTheBitmap) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RasterClippingTest,
                          ::testing::Combine(::testing::ValuesIn(ClipCases),
                                             ::testing::Values(1.0, 1.5, 2.0)),
-                         [](const auto& info) {
-                             const double ratio = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param).name) + (ratio == 1.0 ? "_1"
-                                                                                 : ratio == 1.5
-                                                                                     ? "_1_5"
-                                                                                     : "_2");
+                         [](const auto& row) {
+                             const double ratio = std::get<1>(row.param);
+                             return std::string(std::get<0>(row.param).name) + (ratio == 1.0 ? "_1"
+                                                                                : ratio == 1.5
+                                                                                    ? "_1_5"
+                                                                                    : "_2");
                          });
 
 // Lines and boxes wait and are written band by band: whatever band a line starts, crosses

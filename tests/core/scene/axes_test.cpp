@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Origin at the top-left corner: every series still draws its first tick.
         TickCase{"OriginInTheCorner", 70, 20, 0, 0, {"1", "-1", "1", "-1"}},
         TickCase{"ExactlyOnTheBound", 220, 100, 50, 0, {"1", "2", "-1", "1", "-1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vs

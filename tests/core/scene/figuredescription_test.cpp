@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                         0,
                         "2 Punkte: A x 0, y 0; B x 0,02, y 0,72. Verschiebung: horizontal 0,02, "
                         "vertikal 0. Bildpunkte: A' x 0,02, y 0; B' x 0,04, y 0,72."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FigureDescriptionTest, AGarbageCountDescribesAtMostEightPoints) {
     Scene scene;

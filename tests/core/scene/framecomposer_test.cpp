@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, XShiftTest,
                                            ShiftCase{"TallerThanWide", 500, 900, 250, 0},
                                            ShiftCase{"SixSteps", 1000, 400, 200, 300},
                                            ShiftCase{"OddHeight", 857, 673, 337, 50}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(XShiftForTest, TruncatesTowardZeroOnBothSides) {
     EXPECT_EQ(xShiftFor(857, 336), 50);

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Origins, GridOffsetTest,
                                            OffsetCase{"JustAboveAUnit", 51, -49},
                                            OffsetCase{"Largest", 100000, 0},
                                            OffsetCase{"NegativeStays", -20, -20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 std::vector<int> columnsOf(const std::vector<Call>& lines) {
     std::vector<int> result;

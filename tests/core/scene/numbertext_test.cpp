@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Huge", 1, 2, 1e20, "100000000000000000000"},
                       FormatCase{"NotANumber", 1, 2, std::numeric_limits<double>::quiet_NaN(), "0"},
                       FormatCase{"Infinite", 1, 2, std::numeric_limits<double>::infinity(), "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FormatNumberTest, LargestValueAndWidthFitTheBuffer) {
     const std::string text = FormatNumber(255, 255, -std::numeric_limits<double>::max());
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRangeCase{"NegativeDecimals", 1, -3, 2.5, 1, 0},
         OutOfRangeCase{"BothBeyond", 100000, 100000, -std::numeric_limits<double>::max(), 255,
                        255}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FormatNumberTest, WidthAndDecimals255WriteEveryDigit) {
     // 2^-255 has exactly 255 decimals, the last a 5: all of them stay, after "0,".
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::numeric_limits<double>::max()},
         ParseCase{"Underflow", "1e-999", 0},
         ParseCase{"UnderflowFromLeadingZeros", "0,00001e-330", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseNumberTest, ResultIsAlwaysFinite) {
     for (const char* text : {"1e309", "-1e400", "9e99999", "1e-400", "nan", "-inf", "1e+"}) {
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"Smallest", "-2147483648", -2147483647 - 1},
         IntegerCase{"TooLarge", "2147483648", 0}, IntegerCase{"TooSmall", "-2147483649", 0},
         IntegerCase{"ManyDigits", "99999999999999999999999", 0}, IntegerCase{"LoneSign", "-", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RoundCase {
     const char* name;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"HugeNegative", -1e300L, -100000},
         RoundCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 0},
         RoundCase{"Infinite", std::numeric_limits<long double>::infinity(), 100000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct OriginCase {
     const char* name;
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OriginCase{"Odd555", 555, 277}, OriginCase{"ExactHalf675", 675, 338},
                       OriginCase{"ExactHalf625", 625, 312}, OriginCase{"Square857", 857, 429},
                       OriginCase{"Empty", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vs

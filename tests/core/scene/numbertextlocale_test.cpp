@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberInGermanLocale,
                                            LocaleCase{"Padded", 6, 2, 1.5, "  1,5"},
                                            LocaleCase{"NoDecimals", 1, 0, 10.0, "10"},
                                            LocaleCase{"Thousands", 1, 2, 1234567.25, "1234567,25"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GermanLocale, ParseNumberReadsCommaAndPoint) {
     EXPECT_DOUBLE_EQ(ParseNumber("1,5"), 1.5);

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Mirror of DownRight through the tip: shafts pointing left flip both offsets.
         ArrowCase{"UpLeft", 100, 100, 0, 0, {7, 12}, {0, 0}, {12, 7}},
         ArrowCase{"ShortShaftStillFullHead", 0, 0, 1, 0, {-13, -4}, {1, 0}, {-13, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DrawArrowTest, HeadSetsPenWidthOneAndLeavesTheBrushClear) {
     RecordingCanvas canvas;

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Hexagon", 6, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}},
         EdgeCase{"Heptagon", 7, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 1}}},
         EdgeCase{"Octagon", 8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FigureTest, LabelsNamePointsAndImagesInAscendingOrder) {
     placePoints(8);

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"C", 3, {0, 3}, {6, 1}}, Entry{"E", 5, {0, 5}, {6, 3}},
                       Entry{"F", 6, {3, 1}, {6, 4}}, Entry{"G", 7, {3, 2}, {6, 5}},
                       Entry{"HWithItsImageInTheExtraRow", 8, {3, 3}, {6, 6}}),
-    [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Entry>& row) { return std::string(row.param.name); });
 
 TEST(TablePlace, FollowsTheColumnGroupsOfFivePlaces) {
     for (int place = 1; place <= TablePlaceCount; ++place) {

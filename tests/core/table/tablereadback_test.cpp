@@ -135,9 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadBackCase{"GarbageBlank", garbageInB(" "), 3, aroundGarbage(O)},
         ReadBackCase{"GarbageUmlauts", garbageInB("\xC3\xA4\xC3\xB6"), 3, aroundGarbage(O)},
         ReadBackCase{"GarbageInfinity", garbageInB("-inf"), 3, aroundGarbage(O)}),
-    [](const ::testing::TestParamInfo<ReadBackCase>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<ReadBackCase>& row) { return std::string(row.param.name); });
 
 TEST(ReadBack, TheOriginComesFromTheScaleNotFromTheStoredHandle) {
     Scene scene;

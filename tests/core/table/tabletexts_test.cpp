@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"Ten", 500, "10"}, UnitCase{"RoundedTyping", 62, "1,24"},
                       UnitCase{"ClampedEdge", 100000 - TextOrigin, "1993,28"},
                       UnitCase{"FarLeft", -100000 - TextOrigin - 400, "-2014,72"}),
-    [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnitCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vs

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TooFew", {"fr"}, "Unbekannte Sprache „fr“; es gibt: %2."},
         FormatCase{"None", {}, "Unbekannte Sprache „%1“; es gibt: %2."},
         FormatCase{"Empty", {"", ""}, "Unbekannte Sprache „“; es gibt: ."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CatalogueTest, LessonTextsAreFoundByTheirGermanWording) {
     // German: the lesson's own words, and anything else, as they are.

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  Error::None,
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CommandLineTextTest, TheHelpListsTheOptionsAndTheLanguagesInTheChosenLanguage) {
     const std::string german = commandLineHelp("verschiebung");

@@ -104,10 +104,10 @@ TEST_F(EngineFrameTest, AWholeLessonThroughTheWindowDrawsTheEnginesFrames) {
     auto* horizontal = window.control<TrackBar>("TB1");
     QTest::keyClick(horizontal, Qt::Key_PageUp);
     QTest::keyClick(horizontal, Qt::Key_Right);
-    twin.trackBarScrolled("TB1", horizontal->Position());
+    twin.trackBarScrolled("TB1", horizontal->value());
     auto* vertical = window.control<TrackBar>("TB2");
     QTest::keyClick(vertical, Qt::Key_PageDown);
-    twin.trackBarScrolled("TB2", vertical->Position());
+    twin.trackBarScrolled("TB2", vertical->value());
     auto* spin = window.control<SpinButton>("s13");
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 3));
     twin.spinButtonClicked("s13", SpinHalf::Top);
@@ -137,9 +137,9 @@ TEST_F(EngineFrameTest, AWholeLessonThroughTheWindowDrawsTheEnginesFrames) {
     expectSameFrame("a typed coordinate");
 
     clickButton("D2");
-    ASSERT_TRUE(waitUntil([horizontal] { return horizontal->Position() >= 30; }));
+    ASSERT_TRUE(waitUntil([horizontal] { return horizontal->value() >= 30; }));
     clickButton("D2");
-    const int ticks = horizontal->Position() - twin.scene().HShift;
+    const int ticks = horizontal->value() - twin.scene().HShift;
     for (int tick = 0; tick < ticks; ++tick) {
         twin.Timer1Timer();
     }

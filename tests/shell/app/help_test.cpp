@@ -10,7 +10,7 @@
 #include "desktopwindow.h"
 #include "shell/app/helptext.h"
 #include "shell/app/helpwindow.h"
-#include "shell/app/paintbox.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TFInter& w) -> QWidget* { return w.control<SpeedButton>("S14"); }},
         FocusPlace{"AnimationButton",
                    [](TFInter& w) -> QWidget* { return w.control<QPushButton>("D2"); }}),
-    [](const ::testing::TestParamInfo<FocusPlace>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FocusPlace>& row) { return std::string(row.param.name); });
 
 TEST_F(HelpWindowTest, TheLessonGoesOnWhileTheHelpIsOpenAndF1ReusesTheWindow) {
     focus(window.control<TrackBar>("TB1"));
@@ -87,7 +87,7 @@ TEST_F(HelpWindowTest, TheLessonGoesOnWhileTheHelpIsOpenAndF1ReusesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     focus(window.control<TrackBar>("TB1"));
     type(Qt::Key_Right);
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 1);
 
     type(Qt::Key_F1);
     EXPECT_EQ(window.findChildren<HelpWindow*>().size(), 1);

@@ -20,7 +20,7 @@ bool waitUntilLeft(const IntervalTimer& timer, int left) {
 TEST(IntervalTimerTest, IntervalZeroStopsTheTicks) {
     IntervalTimer timer;
     QSignalSpy ticks(&timer, &IntervalTimer::timeout);
-    EXPECT_EQ(timer.Interval(), 0);
+    EXPECT_EQ(timer.interval(), 0);
     EXPECT_FALSE(timer.isActive());
 
     timer.setInterval(2);
@@ -36,7 +36,7 @@ TEST(IntervalTimerTest, ANegativeIntervalIsZero) {
     IntervalTimer timer;
     timer.setInterval(5);
     timer.setInterval(-7);
-    EXPECT_EQ(timer.Interval(), 0);
+    EXPECT_EQ(timer.interval(), 0);
     EXPECT_FALSE(timer.isActive());
 }
 

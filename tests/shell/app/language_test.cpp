@@ -54,9 +54,9 @@ QSet<QString> germanWords() {
         languages().begin());
     QSet<QString> other;
     QSet<QString> german;
-    const QRegularExpression word(QStringLiteral("\\w{5,}"));
-    const auto collect = [&word](std::string_view text, QSet<QString>& into, bool lower) {
-        for (const auto& match : word.globalMatch(plainWords(text))) {
+    const QRegularExpression wordPattern(QStringLiteral("\\w{5,}"));
+    const auto collect = [&wordPattern](std::string_view text, QSet<QString>& into, bool lower) {
+        for (const auto& match : wordPattern.globalMatch(plainWords(text))) {
             into.insert(lower ? match.captured().toLower() : match.captured());
         }
     };
@@ -312,7 +312,7 @@ TEST_P(LanguageTest, TheHelpAndTheSaveWindowSpeakTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LanguageTest, ::testing::ValuesIn(catalogueCodes()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& row) { return row.param; });
 
 }  // namespace
 }  // namespace vs

@@ -14,10 +14,11 @@
 #include <utility>
 
 #include "core/scene/colour.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 
+#include "support/engineprobe.h"
 #include "support/waituntil.h"
 #include "support/windowmouse.h"
 #include "support/windowshown.h"
@@ -79,7 +80,7 @@ protected:
         ASSERT_EQ(window.engine().geometry().XShift, 50);
     }
 
-    Scene& scene() { return window.engine().sceneForTests(); }
+    Scene& scene() { return test::sceneOf(window.engine()); }
 
     // Mouse actions on the paint box, in its own pixels, delivered through the window system
     // as a real mouse's are: the window routes them, grabs the mouse for a pressed button and

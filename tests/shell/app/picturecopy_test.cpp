@@ -8,9 +8,10 @@
 #include <QTest>
 
 #include "desktopwindow.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/trackbar.h"
+#include "support/engineprobe.h"
 
 namespace vs {
 namespace {
@@ -26,7 +27,7 @@ protected:
         for (const QPoint p : {QPoint(300, 200), QPoint(450, 260), QPoint(350, 400)}) {
             QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, p);
         }
-        window.control<TrackBar>("TB1")->setPosition(60);
+        window.control<TrackBar>("TB1")->setValue(60);
     }
 
     static QImage clipboardImage() {
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(PictureCopyTest, CtrlCOnTheDrawingCopiesThePictureItShows) {
-    ASSERT_EQ(window.engine().sceneForTests().PointCount, 3);
+    ASSERT_EQ(test::sceneOf(window.engine()).PointCount, 3);
     focus(window.control<PaintBox>("PaintBox1"));
     type(Qt::Key_C, Qt::ControlModifier);
     const QImage copied = clipboardImage();

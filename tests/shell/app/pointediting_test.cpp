@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Offset{"Left4", {-4, 0}, true}, Offset{"Left5", {-5, 0}, false},
                       Offset{"Below4", {0, 4}, true}, Offset{"Above5", {0, -5}, false},
                       Offset{"Corner4", {-4, 4}, true}, Offset{"Corner4And5", {4, 5}, false}),
-    [](const ::testing::TestParamInfo<Offset>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Offset>& row) { return row.param.name; });
 
 TEST_F(PointEditing, ALeftClickStoresThePointWithoutTheShiftAndDrawsIt) {
     EXPECT_TRUE(drawsAFrame([&] { click({600, 150}); }));

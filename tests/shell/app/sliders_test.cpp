@@ -70,10 +70,10 @@ class SliderLabels : public Sliders, public ::testing::WithParamInterface<LabelC
 
 TEST_P(SliderLabels, ShowTheTranslationInUnits) {
     const LabelCase& c = GetParam();
-    window.control<TrackBar>("TB1")->setPosition(c.position == 0 ? 10 : 0);
-    window.control<TrackBar>("TB2")->setPosition(c.position == 0 ? 10 : 0);
-    window.control<TrackBar>("TB1")->setPosition(c.position);
-    window.control<TrackBar>("TB2")->setPosition(c.position);
+    window.control<TrackBar>("TB1")->setValue(c.position == 0 ? 10 : 0);
+    window.control<TrackBar>("TB2")->setValue(c.position == 0 ? 10 : 0);
+    window.control<TrackBar>("TB1")->setValue(c.position);
+    window.control<TrackBar>("TB2")->setValue(c.position);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QString::fromUtf8(c.label));
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QString::fromUtf8(c.label));
     EXPECT_EQ(scene().HShift, c.position);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelCase{"HalfUnit", 25, "0,5"}, LabelCase{"OnePixel", 1, "0,02"},
                       LabelCase{"MinusOnePixel", -1, "-0,02"}, LabelCase{"OneUnit", 50, "1"},
                       LabelCase{"Minimum", -400, "-8"}, LabelCase{"BackToZero", 0, "0"}),
-    [](const ::testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LabelCase>& row) { return row.param.name; });
 
 TEST_F(Sliders, AnArrowKeyOnTheSliderMovesTheImageOnePixel) {
     placeRightAngle();
@@ -93,7 +93,7 @@ TEST_F(Sliders, AnArrowKeyOnTheSliderMovesTheImageOnePixel) {
     window.control<TrackBar>("TB1")->setFocus();
     EXPECT_TRUE(
         drawsAFrame([&] { QTest::keyClick(window.control<TrackBar>("TB1"), Qt::Key_Right); }));
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 1);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,02"));
     EXPECT_EQ(pixel(551, 250), rgb(clBlue));   // the image edge B'C'
     EXPECT_EQ(pixel(550, 250), rgb(clBlack));  // the point edge BC stays
@@ -101,23 +101,23 @@ TEST_F(Sliders, AnArrowKeyOnTheSliderMovesTheImageOnePixel) {
 
 TEST_F(Sliders, WhileTheLessonIsSetUpSliderChangesAreIgnored) {
     scene().Updating = true;
-    EXPECT_FALSE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setPosition(50); }));
+    EXPECT_FALSE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setValue(50); }));
     EXPECT_EQ(scene().HShift, 0);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0"));
     scene().Updating = false;
-    EXPECT_TRUE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setPosition(75); }));
+    EXPECT_TRUE(drawsAFrame([&] { window.control<TrackBar>("TB1")->setValue(75); }));
     EXPECT_EQ(scene().HShift, 75);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("1,5"));
 }
 
 TEST_F(Sliders, ClickingTheThumbWithoutMovingItNeitherRelabelsNorRedraws) {
-    window.control<TrackBar>("TB1")->setPosition(25);
+    window.control<TrackBar>("TB1")->setValue(25);
     const QPoint thumb = thumbOf(window.control<TrackBar>("TB1"));
     QSignalSpy changes(window.control<TrackBar>("TB1"), &TrackBar::changed);
     EXPECT_FALSE(drawsAFrame(
         [&] { QTest::mouseClick(window.control<TrackBar>("TB1"), Qt::LeftButton, {}, thumb); }));
     EXPECT_GE(changes.count(), 1);  // the bar reports the scroll; the handler finds no change
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 25);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 25);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,5"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(Sliders, TheLowerHalfOfS15MovesTheImageOnePixelDown) {
     placeRightAngle();
     EXPECT_NE(pixel(500, 201), rgb(clBlue));
     EXPECT_TRUE(drawsAFrame([&] { lowerHalf(window.control<SpinButton>("s15")); }));
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), -1);
     EXPECT_EQ(scene().VShift, -1);
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
     EXPECT_EQ(pixel(500, 201), rgb(clBlue));   // the image edge A'B'
@@ -137,22 +137,22 @@ TEST_F(Sliders, TheLowerHalfOfS15MovesTheImageOnePixelDown) {
 TEST_F(Sliders, TheUpperHalfOfS13StepsRight) {
     upperHalf(window.control<SpinButton>("s13"));
     upperHalf(window.control<SpinButton>("s13"));
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 2);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 2);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,04"));
     lowerHalf(window.control<SpinButton>("s13"));
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 1);
 }
 
 TEST_F(Sliders, AtTheEndsTheSpinButtonsChangeNothing) {
-    window.control<TrackBar>("TB1")->setPosition(400);
-    window.control<TrackBar>("TB2")->setPosition(-400);
+    window.control<TrackBar>("TB1")->setValue(400);
+    window.control<TrackBar>("TB2")->setValue(-400);
     EXPECT_FALSE(drawsAFrame([&] {
         upperHalf(window.control<SpinButton>("s13"));
         lowerHalf(window.control<SpinButton>("s15"));
     }));
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 400);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("8"));
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -400);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), -400);
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-8"));
     // The other way they step.
     lowerHalf(window.control<SpinButton>("s13"));
@@ -168,16 +168,16 @@ TEST_F(Sliders, HoldingASpinButtonRepeatsUntilReleased) {
     spin->setRepeatTimer(std::move(manual));
     const QPoint upper(spin->width() / 2, 3);
     QTest::mousePress(spin, Qt::LeftButton, {}, upper);
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 1);  // the press itself
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 1);  // the press itself
     timer->fire();
     timer->fire();
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 3);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 3);
     QTest::mouseRelease(spin, Qt::LeftButton, {}, upper);
-    const int released = window.control<TrackBar>("TB1")->Position();
+    const int released = window.control<TrackBar>("TB1")->value();
     EXPECT_EQ(scene().HShift, released);
     EXPECT_FALSE(timer->running);
     timer->fire();  // a firing already under way at the release
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), released);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), released);
 }
 
 // --- grid, millimetre paper, axes ---
@@ -219,7 +219,7 @@ TEST_F(Sliders, GridAndMillimetrePaperExcludeEachOther) {
 
 TEST_F(Sliders, TheAxesGoAndComeBackWithoutTouchingPointsOrTranslation) {
     placeRightAngle();
-    window.control<TrackBar>("TB1")->setPosition(30);
+    window.control<TrackBar>("TB1")->setValue(30);
     const auto points = scene().Points;
     EXPECT_EQ(pixel(100, AxesY), rgb(clBlack));
     QTest::mouseClick(window.control<SpeedButton>("S14"), Qt::LeftButton);
@@ -230,14 +230,14 @@ TEST_F(Sliders, TheAxesGoAndComeBackWithoutTouchingPointsOrTranslation) {
     EXPECT_EQ(pixel(100, AxesY), rgb(clBlack));
     EXPECT_EQ(scene().Points, points);
     EXPECT_EQ(scene().PointCount, 3);
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 30);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 30);
 }
 
 // --- check boxes ---
 
 TEST_F(Sliders, HilfslinienSwitchesTheArrowsAndVertikalVersRedraws) {
     click({450, 200});
-    window.control<TrackBar>("TB2")->setPosition(-100);  // the image 100 pixels below A
+    window.control<TrackBar>("TB2")->setValue(-100);  // the image 100 pixels below A
     ASSERT_TRUE(window.control<QCheckBox>("CB2")->isChecked());
     EXPECT_EQ(pixel(450, 250), rgb(clBlack));  // the arrow's shaft
     QTest::mouseClick(window.control<QCheckBox>("CB2"), Qt::LeftButton);
@@ -280,7 +280,7 @@ TEST_F(Sliders, AResizeKeepsSlidersLabelsAndSwitches) {
     window.resize(1400, 900);
     window.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), -1);
     EXPECT_EQ(scene().VShift, -1);
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
     EXPECT_TRUE(scene().ShowGrid);

@@ -12,13 +12,14 @@
 #include <string_view>
 
 #include "core/lesson/lessoninterpreter.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
 #include "shell/widgets/errorbox.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
 #include "support/waituntil.h"
 #include "support/windowshown.h"
@@ -44,9 +45,9 @@ TEST_F(WindowTest, ShowsTheLessonAfterStart) {
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0"));
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("0"));
     for (const TrackBar* bar : {window.control<TrackBar>("TB1"), window.control<TrackBar>("TB2")}) {
-        EXPECT_EQ(bar->Min(), -400);
-        EXPECT_EQ(bar->Max(), 400);
-        EXPECT_EQ(bar->Position(), 0);
+        EXPECT_EQ(bar->minimum(), -400);
+        EXPECT_EQ(bar->maximum(), 400);
+        EXPECT_EQ(bar->value(), 0);
         EXPECT_EQ(bar->tickInterval(), 25);
     }
     EXPECT_EQ(window.control<QCheckBox>("CB1")->text(), QStringLiteral("senkrechte Vers."));
@@ -70,11 +71,11 @@ TEST_F(WindowTest, ShowsTheLessonAfterStart) {
             << column;
     }
     EXPECT_EQ(test::tablePart<StringGrid>(window, "SG1")->RowCount(), 6);
-    EXPECT_TRUE(window.engine().sceneForTests().ShowAxes);
-    EXPECT_TRUE(window.engine().sceneForTests().ShowMmPaper);
-    EXPECT_FALSE(window.engine().sceneForTests().ShowGrid);
-    EXPECT_FALSE(window.engine().sceneForTests().Updating);
-    EXPECT_EQ(window.engine().sceneForTests().StepWidth, 1);
+    EXPECT_TRUE(test::sceneOf(window.engine()).ShowAxes);
+    EXPECT_TRUE(test::sceneOf(window.engine()).ShowMmPaper);
+    EXPECT_FALSE(test::sceneOf(window.engine()).ShowGrid);
+    EXPECT_FALSE(test::sceneOf(window.engine()).Updating);
+    EXPECT_EQ(test::sceneOf(window.engine()).StepWidth, 1);
 }
 
 // The icon is drawn and handed to the window system right after the first frame.
@@ -98,7 +99,7 @@ TEST_F(WindowTest, HasTheDesignedGeometry) {
               QPoint(0, 27));
     EXPECT_EQ(window.control<Panel>("P17")->mapTo(window.control<Panel>("P5"), QPoint(0, 0)),
               QPoint(857, 27));
-    EXPECT_EQ(window.engine().sceneForTests().Points[0], (PixelPoint{336, 336}));
+    EXPECT_EQ(test::sceneOf(window.engine()).Points[0], (PixelPoint{336, 336}));
     EXPECT_EQ(window.frameBitmap().size(), QSize(857, 672));
     for (const SpeedButton* button :
          {window.control<SpeedButton>("S16"), window.control<SpeedButton>("S10"),
@@ -143,28 +144,28 @@ TEST_F(WindowTest, StacksTheVisibleGroupsOfTheControlColumn) {
 }
 
 TEST_F(WindowTest, MaximizeDropsThePointsButKeepsTheControls) {
-    window.control<TrackBar>("TB1")->setPosition(25);
+    window.control<TrackBar>("TB1")->setValue(25);
     window.control<QCheckBox>("CB1")->setChecked(true);
-    window.engine().sceneForTests().PointCount = 2;
-    window.engine().sceneForTests().Points[1] = PixelPoint{100, 100};
-    window.engine().sceneForTests().Points[2] = PixelPoint{200, 150};
+    test::sceneOf(window.engine()).PointCount = 2;
+    test::sceneOf(window.engine()).Points[1] = PixelPoint{100, 100};
+    test::sceneOf(window.engine()).Points[2] = PixelPoint{200, 150};
 
     window.resize(1400, 900);
     window.setWindowState(Qt::WindowMaximized);
     ASSERT_TRUE(
         test::waitUntil([&] { return window.control<Panel>("P12")->size() != QSize(857, 672); }));
     ASSERT_TRUE(test::waitUntilShown(window));
-    EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
+    EXPECT_EQ(test::sceneOf(window.engine()).PointCount, 0);
     EXPECT_EQ(window.frameBitmap().size(), window.control<Panel>("P12")->size());
 
-    window.engine().sceneForTests().PointCount = 1;
+    test::sceneOf(window.engine()).PointCount = 1;
     window.setWindowState(Qt::WindowNoState);
     ASSERT_TRUE(
         test::waitUntil([&] { return window.control<Panel>("P12")->size() == QSize(857, 672); }));
     ASSERT_TRUE(test::waitUntilShown(window));
-    EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
-    EXPECT_EQ(window.engine().sceneForTests().Points[0], (PixelPoint{336, 336}));
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 25);
+    EXPECT_EQ(test::sceneOf(window.engine()).PointCount, 0);
+    EXPECT_EQ(test::sceneOf(window.engine()).Points[0], (PixelPoint{336, 336}));
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 25);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,5"));
     EXPECT_TRUE(window.control<QCheckBox>("CB1")->isChecked());
     EXPECT_TRUE(window.control<QCheckBox>("CB2")->isChecked());
@@ -172,12 +173,12 @@ TEST_F(WindowTest, MaximizeDropsThePointsButKeepsTheControls) {
 }
 
 TEST_F(WindowTest, ADraggedSizeNeverReachesTheDrawingPanel) {
-    window.engine().sceneForTests().PointCount = 1;
+    test::sceneOf(window.engine()).PointCount = 1;
     window.resize(1200, 800);
     ASSERT_TRUE(test::waitUntil([&] { return window.size() == QSize(1200, 800); }));
     ASSERT_TRUE(test::waitUntilShown(window));
     EXPECT_EQ(window.control<Panel>("P12")->size(), QSize(857, 672));
-    EXPECT_EQ(window.engine().sceneForTests().PointCount, 1);
+    EXPECT_EQ(test::sceneOf(window.engine()).PointCount, 1);
 }
 
 TEST_F(WindowTest, TheTableCopyButtonIsThere) {
@@ -199,7 +200,7 @@ TEST(WindowStartTest, ADamagedScriptIsReportedAndTheWindowStillShows) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages.front(), QStringLiteral("Listenindex überschreitet das Maximum (3)"));
-        EXPECT_FALSE(window.engine().sceneForTests().Updating);
+        EXPECT_FALSE(test::sceneOf(window.engine()).Updating);
         EXPECT_EQ(window.frameBitmap().size(), QSize(857, 672));
     }
     setErrorBoxHandler(previous);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Leave{"Tab", Qt::Key_Tab}, Leave{"Backtab", Qt::Key_Backtab},
                       Leave{"DownArrow", Qt::Key_Down}, Leave{"PageDown", Qt::Key_PageDown},
                       Leave{"PressOnAnotherCell", 0}),
-    [](const ::testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Leave>& row) { return std::string(row.param.name); });
 
 // Enter applies what was typed exactly as leaving the cell does, and the cell stays current;
 // a later click on the paper keeps the typed point.
@@ -106,8 +106,8 @@ TEST_P(EnterTest, AppliesTheTypedCoordinateAndKeepsTheCell) {
 INSTANTIATE_TEST_SUITE_P(Keys, EnterTest,
                          ::testing::Values(Leave{"Return", Qt::Key_Return},
                                            Leave{"KeypadEnter", Qt::Key_Enter}),
-                         [](const ::testing::TestParamInfo<Leave>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Leave>& row) {
+                             return std::string(row.param.name);
                          });
 
 class SeparatorTest : public TableWindowTest, public ::testing::WithParamInterface<const char*> {};
@@ -120,8 +120,8 @@ TEST_P(SeparatorTest, DecimalPointAndCommaReadAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, SeparatorTest, ::testing::Values("1.5", "1,5"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "Point" : "Comma");
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.index == 0 ? "Point" : "Comma");
                          });
 
 TEST_F(ReadBackTest, ValueInRowFiveMakesFivePointsWithTheGapAtTheOrigin) {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Garbage{"Nan", "nan", 0}, Garbage{"Blank", " ", 0},
                       Garbage{"TrailingLetters", "2abc", 100},
                       Garbage{"Umlauts", "\xC3\xA4\xC3\xB6\xC3\xBC", 0}),
-    [](const ::testing::TestParamInfo<Garbage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Garbage>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vs::test

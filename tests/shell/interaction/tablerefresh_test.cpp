@@ -97,7 +97,7 @@ TEST_F(RefreshTest, TextStoredWithoutReadBackIsReplacedByTheNextFrame) {
     leaveTheTable();
     ASSERT_TRUE(QTest::qWaitFor([this] { return cell(1, 1) == "5"; }));
     ASSERT_EQ(scene().Points[1], (PixelPoint{origin + 50, origin - 50}));
-    window.control<TrackBar>("TB1")->setPosition(50);  // a slider move draws a frame
+    window.control<TrackBar>("TB1")->setValue(50);  // a slider move draws a frame
     EXPECT_EQ(entry({0, 1}), "A 1 1");
     EXPECT_EQ(entry({3, 4}), "A' 2 1");
     EXPECT_EQ(scene().Points[1], (PixelPoint{origin + 50, origin - 50}));
@@ -130,7 +130,7 @@ TEST_F(RefreshTest, TheTableFollowsTheFramesWhileItIsHidden) {
     QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
     ASSERT_FALSE(test::tablePart<Panel>(window, "P18")->isVisible());
     addPoint(origin + 50, origin - 50);
-    window.control<TrackBar>("TB2")->setPosition(-100);
+    window.control<TrackBar>("TB2")->setValue(-100);
     EXPECT_EQ(entry({0, 1}), "A 1 1");
     EXPECT_EQ(entry({3, 4}), "A' 1 -1");
 }
@@ -140,8 +140,7 @@ TEST_F(RefreshTest, FramesWriteOnlyTheCellsWhoseTextChanges) {
     QSignalSpy writes(grid().model(), &QAbstractItemModel::dataChanged);
     window.Darstellung();
     EXPECT_EQ(writes.count(), 0);
-    window.control<TrackBar>("TB2")->setPosition(
-        50);  // only the three y cells of the images change
+    window.control<TrackBar>("TB2")->setValue(50);  // only the three y cells of the images change
     EXPECT_EQ(writes.count(), 3);
     const std::string before = dataCells();
     writes.clear();

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "core/table/tableplaces.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
 #include "support/windowmouse.h"
 
@@ -27,11 +28,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
         ASSERT_TRUE(test::tablePart<Panel>(window, "P18")->isVisible());
-        origin = window.engine().sceneForTests().Points[0].x;
+        origin = test::sceneOf(window.engine()).Points[0].x;
         ASSERT_EQ(origin, 336);
     }
 
-    Scene& scene() { return window.engine().sceneForTests(); }
+    Scene& scene() { return test::sceneOf(window.engine()); }
     StringGrid& grid() { return *test::tablePart<StringGrid>(window, "SG1"); }
 
     // A click on the paper where the stored point (x, y) is drawn.

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.line(-100000, -3, 100000, 1);
                                },
                                Expect::Touched}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CanvasFrameTest, DrawingOutsideAFrameOrOnANullImageDoesNothing) {
     QImage image = test::filledImage(10, 10, clWhite);

@@ -15,9 +15,9 @@
 #include "core/scene/grids.h"
 #include "core/scene/primitives.h"
 #include "pixelimage.h"
-#include "shell/app/paintbox.h"
 #include "shell/scene/framebitmap.h"
 #include "shell/scene/qimagecanvas.h"
+#include "shell/widgets/paintbox.h"
 
 namespace vs {
 namespace {

@@ -15,10 +15,11 @@
 #include "core/scene/grids.h"
 #include "core/scene/primitives.h"
 #include "pixelimage.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/tfinter.h"
 #include "shell/scene/qimagecanvas.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
+#include "support/engineprobe.h"
 #include "support/windowshown.h"
 
 namespace vs {
@@ -174,9 +175,9 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.control<QCheckBox>("CB7")->setChecked(false);
-        window.engine().sceneForTests().ShowGrid = false;
-        window.engine().sceneForTests().ShowMmPaper = false;
-        window.engine().sceneForTests().ShowAxes = true;
+        test::sceneOf(window.engine()).ShowGrid = false;
+        test::sceneOf(window.engine()).ShowMmPaper = false;
+        test::sceneOf(window.engine()).ShowAxes = true;
         window.Darstellung();
         ASSERT_TRUE(test::waitUntilShown(window));
     }
@@ -225,8 +226,8 @@ TEST_F(HiDpiWindowTest, ThePaintBoxShowsTheFrameAtFullResolution) {
 TEST_F(HiDpiWindowTest, AClickPlacesThePointInLogicalPixels) {
     QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, QPoint(300, 200));
     ASSERT_TRUE(test::waitUntilShown(window));
-    ASSERT_EQ(window.engine().sceneForTests().PointCount, 1);
-    const PixelPoint stored = window.engine().sceneForTests().Points[1];
+    ASSERT_EQ(test::sceneOf(window.engine()).PointCount, 1);
+    const PixelPoint stored = test::sceneOf(window.engine()).Points[1];
     EXPECT_EQ(stored.x + window.engine().geometry().XShift, 300);
     EXPECT_EQ(stored.y, 200);
     const QImage& frame = window.frameBitmap();

@@ -30,7 +30,7 @@ protected:
         edit.setRange(1, 50);
         edit.setValue(1);
         edit.resize(40, 19);
-        QObject::connect(&edit, &SpinEdit::changed, [this] { seen.push_back(edit.Value()); });
+        QObject::connect(&edit, &SpinEdit::changed, [this] { seen.push_back(edit.value()); });
     }
 
     ProbeEdit edit;
@@ -60,7 +60,7 @@ TEST_P(SpinEditKeyTest, OnlyTheArrowKeysStepByOneWithinTheLimits) {
     edit.setValue(row.start);
     seen.clear();
     QTest::keyClick(&edit, row.key);
-    EXPECT_EQ(edit.Value(), row.value);
+    EXPECT_EQ(edit.value(), row.value);
     EXPECT_EQ(edit.lineEdit()->text(), QString::number(row.value));
     if (row.value == row.start) {
         EXPECT_TRUE(seen.empty());
@@ -80,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyStep{"DigitIsNotTyped", 7, Qt::Key_3, 7},
                       KeyStep{"BackspaceIsNotTyped", 17, Qt::Key_Backspace, 17},
                       KeyStep{"DeleteIsNotTyped", 17, Qt::Key_Delete, 17}),
-    [](const ::testing::TestParamInfo<KeyStep>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyStep>& row) { return std::string(row.param.name); });
 
 TEST_F(SpinEditTest, TypedTextIsIgnored) {
     edit.setValue(7);
     seen.clear();
     QTest::keyClicks(&edit, QStringLiteral("12"));
     QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_EQ(edit.Value(), 7);
+    EXPECT_EQ(edit.value(), 7);
     EXPECT_EQ(seen, std::vector<int>{});
 }
 
@@ -98,7 +98,7 @@ TEST_F(SpinEditTest, OwnButtonsStepByOneAndStopAtTheLimits) {
     EXPECT_EQ(seen, std::vector<int>{2});
     QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, down);
     QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, down);
-    EXPECT_EQ(edit.Value(), 1);
+    EXPECT_EQ(edit.value(), 1);
     EXPECT_EQ(seen, (std::vector<int>{2, 1}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(SpinEditTest, WheelDoesNotChangeTheValue) {
     QWheelEvent wheel(at, edit.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&edit, &wheel);
-    EXPECT_EQ(edit.Value(), 1);
+    EXPECT_EQ(edit.value(), 1);
     EXPECT_TRUE(seen.empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(SpinEditTest, ProgramValueIsClampedAndRaisesChangedOnlyOnRealChange) {
     edit.setValue(1);
     EXPECT_TRUE(seen.empty());
     edit.setValue(1000);
-    EXPECT_EQ(edit.Value(), 50);
+    EXPECT_EQ(edit.value(), 50);
     EXPECT_EQ(seen, std::vector<int>{50});
 }
 

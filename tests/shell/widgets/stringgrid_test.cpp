@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Move{"HomeGoesToTheRowStart", {5, 4}, Qt::Key_Home, {0, 4}},
                       Move{"EndGoesToTheRowEnd", {5, 4}, Qt::Key_End, {8, 4}},
                       Move{"PageUpStopsBelowTheHeader", {2, 5}, Qt::Key_PageUp, {2, 1}}),
-    [](const ::testing::TestParamInfo<Move>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Move>& row) { return std::string(row.param.name); });
 
 struct EditEnd {
     const char* name;
@@ -224,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, StringGridEditTest,
                                            EditEnd{"PageDown", Qt::Key_PageDown, {1, 5}},
                                            EditEnd{"PressOnAnotherCell", PressKey, {4, 3}},
                                            EditEnd{"BarePressOnAnotherCell", BarePressKey, {4, 3}}),
-                         [](const ::testing::TestParamInfo<EditEnd>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<EditEnd>& row) {
+                             return std::string(row.param.name);
                          });
 
 // Enter applies what was typed, as moving to another cell does, and the grid keeps the focus

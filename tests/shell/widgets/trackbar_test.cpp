@@ -26,14 +26,14 @@ public:
 class TrackBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar.setMin(-400);
-        bar.setMax(400);
-        bar.setFrequency(25);
-        bar.setPageSize(5);
+        bar.setMinimum(-400);
+        bar.setMaximum(400);
+        bar.setTickInterval(25);
+        bar.setPageStep(5);
         bar.setThumbLength(18);
-        bar.setPosition(0);
+        bar.setValue(0);
         bar.resize(128, 30);
-        QObject::connect(&bar, &TrackBar::changed, [this] { seen.push_back(bar.Position()); });
+        QObject::connect(&bar, &TrackBar::changed, [this] { seen.push_back(bar.value()); });
     }
 
     void sendWheel(int angleDelta) {
@@ -51,10 +51,10 @@ TEST_F(TrackBarTest, HasTheLessonSettings) {
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
     EXPECT_EQ(bar.tickPosition(), QSlider::TicksBelow);
     EXPECT_EQ(bar.tickInterval(), 25);
-    EXPECT_EQ(bar.Frequency(), 25);
-    EXPECT_EQ(bar.PageSize(), 5);
+    EXPECT_EQ(bar.tickInterval(), 25);
+    EXPECT_EQ(bar.pageStep(), 5);
     EXPECT_EQ(bar.singleStep(), 1);
-    EXPECT_EQ(bar.ThumbLength(), 18);
+    EXPECT_EQ(bar.thumbLength(), 18);
     EXPECT_EQ(bar.handleRect().height(), 18);
     bar.setThumbLength(24);
     EXPECT_EQ(bar.handleRect().height(), 24);
@@ -73,10 +73,10 @@ class TrackBarAssignmentTest : public TrackBarTest,
 
 TEST_P(TrackBarAssignmentTest, RaisesChangedOnlyWhenTheClampedPositionDiffers) {
     const Assignment& row = GetParam();
-    bar.setPosition(row.start);
+    bar.setValue(row.start);
     seen.clear();
-    bar.setPosition(row.assigned);
-    EXPECT_EQ(bar.Position(), row.position);
+    bar.setValue(row.assigned);
+    EXPECT_EQ(bar.value(), row.position);
     ASSERT_EQ(static_cast<int>(seen.size()), row.events);
     if (row.events == 1) {
         EXPECT_EQ(seen.front(), row.position);
@@ -91,16 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Assignments, TrackBarAssignmentTest,
                                            Assignment{"BelowMinClamps", 0, -100000, -400, 1},
                                            Assignment{"BelowMinAtMin", -400, -401, -400, 0},
                                            Assignment{"HugeAtMax", 400, 2147483647, 400, 0}),
-                         [](const ::testing::TestParamInfo<Assignment>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Assignment>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST_F(TrackBarTest, RangeChangeThatMovesThePositionRaisesChangedOnce) {
-    bar.setPosition(300);
+    bar.setValue(300);
     seen.clear();
-    bar.setMax(100);
+    bar.setMaximum(100);
     EXPECT_EQ(seen, std::vector<int>{100});
-    bar.setMin(-50);  // the position stays inside
+    bar.setMinimum(-50);  // the position stays inside
     EXPECT_EQ(seen, std::vector<int>{100});
 }
 
@@ -115,10 +115,10 @@ class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterfac
 
 TEST_P(TrackBarKeyTest, EveryKeyRaisesChangedExactlyOnceAfterTheMove) {
     const SliderKeyStep& row = GetParam();
-    bar.setPosition(row.start);
+    bar.setValue(row.start);
     seen.clear();
     QTest::keyClick(&bar, row.key);
-    EXPECT_EQ(bar.Position(), row.position);
+    EXPECT_EQ(bar.value(), row.position);
     EXPECT_EQ(seen, std::vector<int>{row.position});
 }
 
@@ -133,16 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderKeyStep{"RightAtMaxStays", 400, Qt::Key_Right, 400},
                       SliderKeyStep{"LeftAtMinStays", -400, Qt::Key_Left, -400},
                       SliderKeyStep{"PageUpNearMaxClamps", 398, Qt::Key_PageUp, 400}),
-    [](const ::testing::TestParamInfo<SliderKeyStep>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<SliderKeyStep>& row) { return std::string(row.param.name); });
 
 TEST_F(TrackBarTest, WheelNotchRaisesChangedOnceAlsoAtAnEnd) {
     sendWheel(120);
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_NE(seen.back(), 0);
-    EXPECT_EQ(seen.back(), bar.Position());
-    bar.setPosition(400);
+    EXPECT_EQ(seen.back(), bar.value());
+    bar.setValue(400);
     seen.clear();
     sendWheel(120);
     EXPECT_EQ(seen, std::vector<int>{400});
@@ -153,7 +151,7 @@ TEST_F(TrackBarTest, PressOnTheBarBesideTheThumbStepsAPageOnce) {
     const QPoint right(bar.width() - 3, handle.center().y());
     ASSERT_GT(right.x(), handle.right());
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, right);
-    EXPECT_EQ(bar.Position(), 5);
+    EXPECT_EQ(bar.value(), 5);
     EXPECT_EQ(seen, std::vector<int>{5});
 }
 
@@ -162,7 +160,7 @@ TEST_F(TrackBarTest, ThumbPressAndReleaseWithoutMovingRaisesChangedOnce) {
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, thumb);
     EXPECT_TRUE(bar.isSliderDown());
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, thumb);
-    EXPECT_EQ(bar.Position(), 0);
+    EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(seen, std::vector<int>{0});
 }
 
@@ -172,7 +170,7 @@ TEST_F(TrackBarTest, DraggingTheThumbRaisesChangedPerMoveAndOnRelease) {
     const QPoint moved = thumb + QPoint(20, 0);
     test::moveMouse(&bar, moved, Qt::LeftButton);
     ASSERT_EQ(seen.size(), 1U);
-    const int dragged = bar.Position();
+    const int dragged = bar.value();
     EXPECT_GT(dragged, 0);
     EXPECT_EQ(seen.front(), dragged);
     QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, moved);
@@ -183,14 +181,14 @@ TEST_F(TrackBarTest, ChangeHandlerMayAssignAgainWithoutBeingRaisedTwiceForTheUse
     // A handler that nudges the slider back: the nudge is a program assignment of its own.
     bool nudged = false;
     QObject::connect(&bar, &TrackBar::changed, [this, &nudged] {
-        if (!nudged && bar.Position() == 1) {
+        if (!nudged && bar.value() == 1) {
             nudged = true;
-            bar.setPosition(0);
+            bar.setValue(0);
         }
     });
     QTest::keyClick(&bar, Qt::Key_Right);
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
-    EXPECT_EQ(bar.Position(), 0);
+    EXPECT_EQ(bar.value(), 0);
 }
 
 }  // namespace

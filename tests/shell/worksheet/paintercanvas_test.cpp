@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      c.setBrushColour(clGreen);
                                      c.rectangle(10, 5, 30, 15);
                                  }}),
-    [](const ::testing::TestParamInfo<ExactShape>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExactShape>& row) { return std::string(row.param.name); });
 
 TEST(PainterCanvasTest, ALineOfNoLengthDrawsNothing) {
     const QImage empty = onPainterCanvas({20, 20}, [](Canvas&) {});

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QRectF(10, 10, 190, 128),
                   QRectF(105 - 171.4 * (118 / 134.4) / 2, 10, 171.4 * (118 / 134.4), 118),
                   118 / 134.4}),
-    [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PaperCase>& row) { return std::string(row.param.name); });
 
 TEST(ScaleNoteTest, GivesTheLengthOfAUnitWithADecimalComma) {
     EXPECT_EQ(scaleNote(190.0 / 360),

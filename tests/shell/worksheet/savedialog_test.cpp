@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PngTypedWhileSvgIsSelected", "/a/b.png", 2, "/a/b.png", PictureFormat::Png},
         ChoiceCase{"UnknownEndingGetsTheTypes", "/a/b.jpg", 2, "/a/b.jpg.svg", PictureFormat::Svg},
         ChoiceCase{"TypeOutOfRangeMeansTheFirst", "/a/b", 9, "/a/b.png", PictureFormat::Png}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& row) { return std::string(row.param.name); });
 
 TEST(SaveDialogTest, ANewFileTypeChangesTheEndingOfTheName) {
     QTemporaryDir folder;

@@ -22,14 +22,15 @@
 #include "outsidetools.h"
 #include "shell/app/desktopwindow.h"
 #include "shell/app/helptext.h"
-#include "shell/app/paintbox.h"
 #include "shell/app/picturecopy.h"
 #include "shell/widgets/errorbox.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/trackbar.h"
 #include "shell/worksheet/currentpicture.h"
 #include "shell/worksheet/picturefile.h"
 #include "shell/worksheet/savedialog.h"
 #include "shell/worksheet/worksheetactions.h"
+#include "support/engineprobe.h"
 
 namespace vs {
 namespace {
@@ -45,8 +46,8 @@ protected:
         for (const QPoint p : {QPoint(300, 200), QPoint(450, 260), QPoint(350, 400)}) {
             QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::LeftButton, {}, p);
         }
-        window.control<TrackBar>("TB1")->setPosition(60);
-        ASSERT_EQ(window.engine().sceneForTests().PointCount, 3);
+        window.control<TrackBar>("TB1")->setValue(60);
+        ASSERT_EQ(test::sceneOf(window.engine()).PointCount, 3);
         m_oldHandler =
             setErrorBoxHandler([this](const QString& message) { messages.append(message); });
     }
@@ -174,7 +175,7 @@ TEST_F(WorksheetWindowTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheLesson)
     old.close();
     ASSERT_TRUE(test::giveToTestUser(folder) && test::giveToTestUser(path));
     ASSERT_TRUE(test::makeReadOnly(folder));
-    const Scene before = window.engine().sceneForTests();
+    const Scene before = test::sceneOf(window.engine());
     const QImage shownBefore = shownPicture();
 
     SaveDialog* dialog = openSaveDialog();
@@ -208,7 +209,7 @@ TEST_F(WorksheetWindowTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheLesson)
     EXPECT_EQ(old.readAll(), QByteArray("das alte Arbeitsblatt"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("blatt.pdf")});
-    const Scene& after = window.engine().sceneForTests();
+    const Scene& after = test::sceneOf(window.engine());
     EXPECT_EQ(after.Points, before.Points);
     EXPECT_EQ(after.PointCount, before.PointCount);
     EXPECT_EQ(after.HShift, before.HShift);
@@ -242,7 +243,7 @@ TEST_F(WorksheetWindowTest, CtrlPOpensTheNamedPrintDialogAndPrintsTheShownDrawin
     const test::ToolRun info = test::runTool(QStringLiteral("pdfinfo"), {printed});
     EXPECT_TRUE(info.output.contains(QStringLiteral("(A4)"))) << info.output.toStdString();
     const QString pdf = temporary.filePath(QStringLiteral("blatt.pdf"));
-    ASSERT_TRUE(savePicture(currentPicture(window), pdf, PictureFormat::Pdf).ok());
+    ASSERT_TRUE(savePicture(currentPicture(window.engine()), pdf, PictureFormat::Pdf).ok());
     const QImage page = test::popplerRendering(printed, temporary.filePath(QStringLiteral("d")));
     const QImage saved = test::popplerRendering(pdf, temporary.filePath(QStringLiteral("b")));
     ASSERT_FALSE(page.isNull());

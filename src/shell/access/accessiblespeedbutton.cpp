@@ -1,4 +1,4 @@
-#include "shell/app/accessiblespeedbutton.h"
+#include "shell/access/accessiblespeedbutton.h"
 
 #include "shell/widgets/speedbutton.h"
 

@@ -1,4 +1,4 @@
-#include "shell/app/paintbox.h"
+#include "shell/widgets/paintbox.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -13,15 +13,16 @@
 #include <functional>
 #include <limits>
 
-#include "desktopwindow.h"
-#include "shell/app/accessibility.h"
-#include "shell/app/paintbox.h"
+#include "shell/access/accessibility.h"
+#include "shell/app/desktopwindow.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
 
 namespace vs {
@@ -86,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedControl{"M2", VS_CONTROL(M2), "Beschreibung", QAccessible::EditableText},
         NamedControl{"TitleStrip", VS_CONTROL(P14), "Verschiebung", QAccessible::Pane},
         NamedControl{"DescriptionCaption", VS_CONTROL(P16), "Beschreibung", QAccessible::Pane}),
-    [](const ::testing::TestParamInfo<NamedControl>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<NamedControl>& row) { return std::string(row.param.name); });
 
 #undef VS_CONTROL
 
@@ -131,7 +130,7 @@ TEST_F(AccessibilityTest, TheSlidersValueIsTheTranslationInUnitsAndFollowsTheSli
         EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.0) << id;
         EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("0")) << id;
 
-        bar->setPosition(25);
+        bar->setValue(25);
         EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.5) << id;
         EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("0,5")) << id;
 
@@ -142,17 +141,17 @@ TEST_F(AccessibilityTest, TheSlidersValueIsTheTranslationInUnitsAndFollowsTheSli
 
         // A screen reader setting the value moves the slider as the pupil would.
         value->setCurrentValue(-1.5);
-        EXPECT_EQ(bar->Position(), -75) << id;
+        EXPECT_EQ(bar->value(), -75) << id;
         EXPECT_EQ(label->text(), QStringLiteral("-1,5")) << id;
         value->setCurrentValue(1e9);
-        EXPECT_EQ(bar->Position(), 400) << id;
+        EXPECT_EQ(bar->value(), 400) << id;
         value->setCurrentValue(std::numeric_limits<double>::quiet_NaN());
         value->setCurrentValue(QStringLiteral("abc"));
-        EXPECT_EQ(bar->Position(), 400) << id;
+        EXPECT_EQ(bar->value(), 400) << id;
         EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("8")) << id;
     }
-    EXPECT_EQ(window.engine().sceneForTests().HShift, 400);
-    EXPECT_EQ(window.engine().sceneForTests().VShift, 400);
+    EXPECT_EQ(test::sceneOf(window.engine()).HShift, 400);
+    EXPECT_EQ(test::sceneOf(window.engine()).VShift, 400);
 }
 
 TEST_F(AccessibilityTest, TheSpinButtonsActionsNudgeTheirSliders) {
@@ -161,12 +160,12 @@ TEST_F(AccessibilityTest, TheSpinButtonsActionsNudgeTheirSliders) {
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::increaseAction());
     actions->doAction(QAccessibleActionInterface::increaseAction());
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), 2);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), 2);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("0,04"));
     accessibleOf(window.control<SpinButton>("s15"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::decreaseAction());
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), -1);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), -1);
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("-0,02"));
 }
 

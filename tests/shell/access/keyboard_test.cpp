@@ -11,15 +11,16 @@
 #include <QTest>
 #include <vector>
 
-#include "desktopwindow.h"
-#include "shell/app/paintbox.h"
+#include "shell/app/desktopwindow.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
 #include "shell/widgets/spinedit.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"
+#include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
 
 namespace vs {
@@ -120,14 +121,14 @@ TEST_P(SliderKeyTest, KeysMoveTheSliderAndItsLabelFollows) {
     for (auto [bar, label] :
          {std::pair{window.control<TrackBar>("TB1"), window.control<QLabel>("L7")},
           std::pair{window.control<TrackBar>("TB2"), window.control<QLabel>("L8")}}) {
-        bar->setPosition(step.start);
+        bar->setValue(step.start);
         focus(bar);
         type(step.key);
-        EXPECT_EQ(bar->Position(), step.expected) << bar->objectName().toStdString();
+        EXPECT_EQ(bar->value(), step.expected) << bar->objectName().toStdString();
         EXPECT_EQ(label->text(), QString::fromUtf8(step.label)) << bar->objectName().toStdString();
     }
-    EXPECT_EQ(window.engine().sceneForTests().HShift, step.expected);
-    EXPECT_EQ(window.engine().sceneForTests().VShift, step.expected);
+    EXPECT_EQ(test::sceneOf(window.engine()).HShift, step.expected);
+    EXPECT_EQ(test::sceneOf(window.engine()).VShift, step.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,25 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderKeyCase{"PageDownTakesFive", 20, Qt::Key_PageDown, 15, "0,3"},
                       SliderKeyCase{"PageUpStopsAtTheEnd", 398, Qt::Key_PageUp, 400, "8"},
                       SliderKeyCase{"PageDownStopsAtTheEnd", -397, Qt::Key_PageDown, -400, "-8"}),
-    [](const ::testing::TestParamInfo<SliderKeyCase>& info) {
-        return std::string(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<SliderKeyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(KeyboardTest, ArrowKeysOnASpinButtonNudgeItsSliderLikeAClick) {
-    window.control<TrackBar>("TB2")->setPosition(399);
+    window.control<TrackBar>("TB2")->setValue(399);
     focus(window.control<SpinButton>("s15"));
     type(Qt::Key_Up);
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), 400);
     EXPECT_EQ(window.control<QLabel>("L8")->text(), QStringLiteral("8"));
     type(Qt::Key_Up);  // at the end nothing happens
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 400);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), 400);
     type(Qt::Key_Down);
     type(Qt::Key_Down);
-    EXPECT_EQ(window.control<TrackBar>("TB2")->Position(), 398);
+    EXPECT_EQ(window.control<TrackBar>("TB2")->value(), 398);
 
     focus(window.control<SpinButton>("s13"));
     type(Qt::Key_Down);
-    EXPECT_EQ(window.control<TrackBar>("TB1")->Position(), -1);
+    EXPECT_EQ(window.control<TrackBar>("TB1")->value(), -1);
     EXPECT_EQ(window.control<QLabel>("L7")->text(), QStringLiteral("-0,02"));
     EXPECT_EQ(window.control<SpinButton>("s13")->pressedHalf(),
               SpinButton::Half::None);  // let go again
@@ -166,15 +165,15 @@ TEST_F(KeyboardTest, SpaceStartsAndStopsTheAnimationAndWorksTheSwitches) {
     focus(window.control<QPushButton>("D2"));
     type(Qt::Key_Space);
     EXPECT_EQ(window.control<QPushButton>("D2")->text(), QStringLiteral("Stopp"));
-    EXPECT_TRUE(window.engine().sceneForTests().Running);
+    EXPECT_TRUE(test::sceneOf(window.engine()).Running);
     type(Qt::Key_Space);
     EXPECT_EQ(window.control<QPushButton>("D2")->text(), QStringLiteral("Simulation"));
-    EXPECT_FALSE(window.engine().sceneForTests().Running);
+    EXPECT_FALSE(test::sceneOf(window.engine()).Running);
 
-    ASSERT_TRUE(window.engine().sceneForTests().ShowAxes);
+    ASSERT_TRUE(test::sceneOf(window.engine()).ShowAxes);
     focus(window.control<SpeedButton>("S14"));
     type(Qt::Key_Space);
-    EXPECT_FALSE(window.engine().sceneForTests().ShowAxes);
+    EXPECT_FALSE(test::sceneOf(window.engine()).ShowAxes);
 
     focus(window.control<QCheckBox>("CB1"));
     type(Qt::Key_Space);
@@ -215,7 +214,7 @@ TEST_F(KeyboardTest, TheDrawingTakesTheFocusWithoutDrawingAFrame) {
     QCoreApplication::processEvents();
     // Any frame drawn from here on would differ: the axes are switched without a redraw.
     const QImage before = window.frameBitmap().copy();
-    window.engine().sceneForTests().ShowAxes = !window.engine().sceneForTests().ShowAxes;
+    test::sceneOf(window.engine()).ShowAxes = !test::sceneOf(window.engine()).ShowAxes;
 
     QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::MiddleButton, {},
                       QPoint(700, 600));
@@ -229,7 +228,7 @@ TEST_F(KeyboardTest, TheDrawingTakesTheFocusWithoutDrawingAFrame) {
     EXPECT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());
     EXPECT_EQ(window.frameBitmap(), before);
 
-    window.engine().sceneForTests().ShowAxes = !window.engine().sceneForTests().ShowAxes;
+    test::sceneOf(window.engine()).ShowAxes = !test::sceneOf(window.engine()).ShowAxes;
     EXPECT_EQ(window.control<PaintBox>("PaintBox1")->grab().toImage(),
               shown);  // no focus frame either
 }
@@ -246,7 +245,7 @@ TEST_F(KeyboardTest, AClickOnTheDrawingWhileTypingInTheTableReadsNothingBack) {
     // A right click on free paper does nothing in the lesson; it only takes the focus.
     QTest::mouseClick(window.control<PaintBox>("PaintBox1"), Qt::RightButton, {}, QPoint(600, 100));
     EXPECT_TRUE(window.control<PaintBox>("PaintBox1")->hasFocus());
-    EXPECT_EQ(window.engine().sceneForTests().PointCount, 0);
+    EXPECT_EQ(test::sceneOf(window.engine()).PointCount, 0);
 }
 
 TEST_F(KeyboardTest, CheckBoxesCutOffByTheirGroupAreSkipped) {

@@ -1,6 +1,6 @@
-#include "shell/app/accessiblespinbutton.h"
+#include "shell/access/accessiblespinbutton.h"
 
-#include "shell/app/spinbuttonkeys.h"
+#include "shell/access/spinbuttonkeys.h"
 #include "shell/widgets/spinbutton.h"
 
 namespace vs {

@@ -1,10 +1,10 @@
-#include "shell/app/accessiblegrid.h"
+#include "shell/access/accessiblegrid.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
 #include <utility>
 
-#include "shell/app/accessiblegridcell.h"
+#include "shell/access/accessiblegridcell.h"
 #include "shell/widgets/stringgrid.h"
 
 namespace vs {

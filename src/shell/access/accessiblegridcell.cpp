@@ -1,9 +1,9 @@
-#include "shell/app/accessiblegridcell.h"
+#include "shell/access/accessiblegridcell.h"
 
 #include <QItemSelectionModel>
 #include <QWidget>
 
-#include "shell/app/accessiblegrid.h"
+#include "shell/access/accessiblegrid.h"
 #include "shell/widgets/stringgrid.h"
 
 namespace vs {

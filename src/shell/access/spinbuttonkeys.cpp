@@ -1,4 +1,4 @@
-#include "shell/app/spinbuttonkeys.h"
+#include "shell/access/spinbuttonkeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "shell/worksheet/qtgermantexts.h"
+#include "shell/worksheet/qtdialogtexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -9,7 +9,7 @@
 namespace vs {
 
 // Qt's texts are English; another language needs Qt's translation of it, German by default.
-QtGermanTexts::QtGermanTexts(QObject* parent) : QObject(parent) {
+QtDialogTexts::QtDialogTexts(QObject* parent) : QObject(parent) {
     if (m_translator.load(QLocale(qtText(languageCode())), QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -17,7 +17,7 @@ QtGermanTexts::QtGermanTexts(QObject* parent) : QObject(parent) {
     }
 }
 
-QtGermanTexts::~QtGermanTexts() {
+QtDialogTexts::~QtDialogTexts() {
     if (m_installed) {
         QCoreApplication::removeTranslator(&m_translator);
     }

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "desktopwindow.h"
-#include "shell/app/paintbox.h"
+#include "shell/app/desktopwindow.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/widgets/trackbar.h"

@@ -1,8 +1,8 @@
-#include "shell/app/accessiblepaintbox.h"
+#include "shell/access/accessiblepaintbox.h"
 
 #include <algorithm>
 
-#include "shell/app/paintbox.h"
+#include "shell/widgets/paintbox.h"
 
 namespace vs {
 

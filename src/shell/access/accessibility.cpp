@@ -1,4 +1,4 @@
-#include "shell/app/accessibility.h"
+#include "shell/access/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,18 +15,16 @@
 #include <string_view>
 
 #include "core/controls/sliderrows.h"
-#include "core/frontend/docklayout.h"
-#include "core/scene/scene.h"
 #include "core/text/controltexts.h"
-#include "shell/app/accessiblegrid.h"
-#include "shell/app/accessiblepaintbox.h"
-#include "shell/app/accessiblepanel.h"
-#include "shell/app/accessiblespeedbutton.h"
-#include "shell/app/accessiblespinbutton.h"
-#include "shell/app/accessibletrackbar.h"
-#include "shell/app/focusframe.h"
-#include "shell/app/paintbox.h"
-#include "shell/app/spinbuttonkeys.h"
+#include "shell/access/accessiblegrid.h"
+#include "shell/access/accessiblepaintbox.h"
+#include "shell/access/accessiblepanel.h"
+#include "shell/access/accessiblespeedbutton.h"
+#include "shell/access/accessiblespinbutton.h"
+#include "shell/access/accessibletrackbar.h"
+#include "shell/access/focusframe.h"
+#include "shell/access/spinbuttonkeys.h"
+#include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/qttext.h"
 #include "shell/widgets/speedbutton.h"
@@ -186,11 +184,11 @@ void relateLabels(QWidget* control, std::string_view name) {
 
 // Keys and focus: how each kind of control takes the focus, and what helps it.
 void setUpKeyboard(QWidget* control) {
-    if (auto* box = qobject_cast<PaintBox*>(control)) {
+    if (auto* drawing = qobject_cast<PaintBox*>(control)) {
         // The drawing takes the focus by click and by Tab (for Ctrl+C); it draws no focus
         // frame, so its picture stays exactly as drawn.
-        box->setFocusPolicy(Qt::StrongFocus);
-        new SilentFocus(box);
+        drawing->setFocusPolicy(Qt::StrongFocus);
+        new SilentFocus(drawing);
     } else if (auto* button = qobject_cast<SpeedButton*>(control)) {
         // Speed and spin buttons take the focus by Tab only, so a mouse click leaves it where
         // it was, and they show a focus frame only while they have it.

@@ -1,4 +1,4 @@
-#include "shell/app/accessiblepanel.h"
+#include "shell/access/accessiblepanel.h"
 
 #include "shell/widgets/panel.h"
 

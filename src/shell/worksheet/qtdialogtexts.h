@@ -10,15 +10,13 @@ namespace vs {
 // lesson window's texts come from the catalogue; only the standard dialogs need Qt's
 // translation, which Debian ships in qt6-translations-l10n. Without it the dialogs keep the
 // labels set on them and Qt's English for the rest; in English Qt needs none.
-class QtGermanTexts : public QObject {
+class QtDialogTexts : public QObject {
     Q_OBJECT
 public:
-    explicit QtGermanTexts(QObject* parent = nullptr);
-    ~QtGermanTexts() override;
-    QtGermanTexts(const QtGermanTexts&) = delete;
-    QtGermanTexts& operator=(const QtGermanTexts&) = delete;
-
-    bool isInstalled() const { return m_installed; }
+    explicit QtDialogTexts(QObject* parent = nullptr);
+    ~QtDialogTexts() override;
+    QtDialogTexts(const QtDialogTexts&) = delete;
+    QtDialogTexts& operator=(const QtDialogTexts&) = delete;
 
 private:
     QTranslator m_translator;

@@ -1,4 +1,4 @@
-#include "shell/app/focusframe.h"
+#include "shell/access/focusframe.h"
 
 #include <QEvent>
 #include <QPainter>

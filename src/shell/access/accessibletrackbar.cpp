@@ -1,4 +1,4 @@
-#include "shell/app/accessibletrackbar.h"
+#include "shell/access/accessibletrackbar.h"
 
 #include <optional>
 
@@ -16,8 +16,8 @@ TrackBar* AccessibleTrackBar::bar() const {
 
 SliderReading AccessibleTrackBar::reading() const {
     const TrackBar* slider = bar();
-    return readSlider(slider->objectName().toStdString(), slider->Position(), slider->Min(),
-                      slider->Max());
+    return readSlider(slider->objectName().toStdString(), slider->value(), slider->minimum(),
+                      slider->maximum());
 }
 
 void* AccessibleTrackBar::interface_cast(QAccessible::InterfaceType type) {
@@ -57,10 +57,10 @@ void AccessibleTrackBar::setCurrentValue(const QVariant& value) {
     bool ok = false;
     const double units = value.toDouble(&ok);
     TrackBar* slider = bar();
-    const std::optional<int> position =
-        sliderPositionOf(slider->objectName().toStdString(), units, slider->Min(), slider->Max());
+    const std::optional<int> position = sliderPositionOf(slider->objectName().toStdString(), units,
+                                                         slider->minimum(), slider->maximum());
     if (ok && position.has_value()) {
-        slider->setPosition(*position);
+        slider->setValue(*position);
     }
 }
 
