@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/controls/sliderrows.h"
+#include "core/frontend/docklayout.h"
 #include "core/text/controltexts.h"
 #include "shell/access/accessiblegrid.h"
 #include "shell/access/accessiblepaintbox.h"
