@@ -22,6 +22,7 @@
 #include "heapgauge.h"
 #include "shell/app/tfinter.h"
 #include "soakdriver.h"
+#include "support/activewindow.h"
 #include "support/windowprobe.h"
 #include "tickgate.h"
 
@@ -119,9 +120,7 @@ TEST(Soak, RandomEventsKeepTheWindowInStepWithTheModel) {
     std::fflush(stdout);
 
     TFInter window;
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(test::showActive(window));
     previousHandler = qInstallMessageHandler(countMessages);
     const TickGate gate(&WindowProbe::animationTimer(window));
     SoakDriver driver(window, seed);

@@ -9,6 +9,7 @@
 #include "shell/app/tfinter.h"
 #include "shell/widgets/paintbox.h"
 #include "soakdriver.h"
+#include "support/activewindow.h"
 
 namespace vs::soak {
 namespace {
@@ -23,11 +24,7 @@ std::string describe(const std::vector<std::string>& mismatches) {
 
 class SoakDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    void SetUp() override { ASSERT_TRUE(test::showActive(window)); }
 
     PaintBox& paper() { return *window.control<PaintBox>("PaintBox1"); }
     // The paper's pixel under the window's pixel (0, 0): above the paper, left of it or on its

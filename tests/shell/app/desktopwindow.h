@@ -10,18 +10,14 @@
 
 #include "shell/app/tfinter.h"
 
+#include "support/activewindow.h"
 #include "support/waituntil.h"
 
 namespace vs::test {
 
 class DesktopWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    void SetUp() override { ASSERT_TRUE(showActive(window)); }
 
     // Types a key to whatever has the focus, as the keyboard does.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

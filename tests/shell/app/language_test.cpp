@@ -32,6 +32,7 @@
 #include "shell/widgets/qttext.h"
 #include "shell/widgets/stringgrid.h"
 #include "shell/worksheet/savedialog.h"
+#include "support/activewindow.h"
 #include "support/languagescope.h"
 #include "support/waituntil.h"
 
@@ -209,12 +210,7 @@ std::vector<std::string> catalogueCodes() {
 
 class LanguageTest : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    void SetUp() override { ASSERT_TRUE(test::showActive(window)); }
 
     bool isGerman() const { return GetParam() == "de"; }
 

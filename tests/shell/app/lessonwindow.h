@@ -18,6 +18,7 @@
 #include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 
+#include "support/activewindow.h"
 #include "support/engineprobe.h"
 #include "support/waituntil.h"
 #include "support/windowmouse.h"
@@ -70,11 +71,8 @@ protected:
     static constexpr int AxesY = 336;
 
     void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // Active from the start: an activation by the first click would repaint the window.
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showActive(window));
         ASSERT_TRUE(test::waitUntilShown(window));
         ASSERT_EQ(window.control<PaintBox>("PaintBox1")->size(), QSize(857, 672));
         ASSERT_EQ(window.engine().geometry().XShift, 50);

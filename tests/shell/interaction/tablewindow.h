@@ -12,6 +12,7 @@
 #include "shell/widgets/paintbox.h"
 #include "shell/widgets/panel.h"
 #include "shell/widgets/stringgrid.h"
+#include "support/activewindow.h"
 #include "support/engineprobe.h"
 #include "support/lessoncontrols.h"
 #include "support/windowmouse.h"
@@ -23,9 +24,7 @@ namespace vs::test {
 class TableWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showActive(window));
         QTest::mouseClick(window.control<QCheckBox>("CB7"), Qt::LeftButton);
         ASSERT_TRUE(test::tablePart<Panel>(window, "P18")->isVisible());
         origin = test::sceneOf(window.engine()).Points[0].x;

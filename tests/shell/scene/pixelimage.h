@@ -16,6 +16,12 @@ inline QRgb rgbOf(Colour colour) {
     return 0xFF000000U | toRgb(colour);
 }
 
+// The canvas colour (0xBBGGRR) of a pixel of a QImage.
+inline Colour colourOf(QRgb pixel) {
+    return static_cast<Colour>(qBlue(pixel)) << 16U | static_cast<Colour>(qGreen(pixel)) << 8U |
+           static_cast<Colour>(qRed(pixel));
+}
+
 inline QImage filledImage(int width, int height, Colour colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(rgbOf(colour));

@@ -31,10 +31,7 @@ struct QImageTarget {
     }
     Canvas& canvas() { return frameCanvas; }
     void finish() { frameCanvas.end(); }
-    std::optional<Colour> at(int x, int y) const {
-        const QRgb pixel = image.pixel(x, y);
-        return static_cast<Colour>(qBlue(pixel) << 16 | qGreen(pixel) << 8 | qRed(pixel));
-    }
+    std::optional<Colour> at(int x, int y) const { return test::colourOf(image.pixel(x, y)); }
 
     QImage image;
     QImageCanvas frameCanvas;

@@ -98,7 +98,7 @@ struct PainterTarget {
                 }
             }
         }
-        return static_cast<Colour>(qBlue(first) << 16 | qGreen(first) << 8 | qRed(first));
+        return test::colourOf(first);
     }
 
     QImage image;
