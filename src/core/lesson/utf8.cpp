@@ -1,6 +1,7 @@
 #include "core/lesson/utf8.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vs {
 
@@ -62,6 +63,29 @@ std::u32string decodeUtf8(std::string_view text) {
         }
     }
     return result;
+}
+
+std::size_t wellFormedLength(std::string_view text, std::size_t at) {
+    return decodeOne(text, at).length;
+}
+
+void appendUtf8(std::string& text, char32_t character) {
+    const auto c = static_cast<std::uint32_t>(character);
+    if (c < 0x80U) {
+        text.push_back(static_cast<char>(c));
+    } else if (c < 0x800U) {
+        text.push_back(static_cast<char>(0xC0U | (c >> 6U)));
+        text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+    } else if (c < 0x10000U) {
+        text.push_back(static_cast<char>(0xE0U | (c >> 12U)));
+        text.push_back(static_cast<char>(0x80U | ((c >> 6U) & 0x3FU)));
+        text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+    } else {
+        text.push_back(static_cast<char>(0xF0U | (c >> 18U)));
+        text.push_back(static_cast<char>(0x80U | ((c >> 12U) & 0x3FU)));
+        text.push_back(static_cast<char>(0x80U | ((c >> 6U) & 0x3FU)));
+        text.push_back(static_cast<char>(0x80U | (c & 0x3FU)));
+    }
 }
 
 }  // namespace vs

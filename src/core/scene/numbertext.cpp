@@ -113,7 +113,9 @@ bool isDecimalTie(double value, int decimals) {
 
 }  // namespace
 
-std::string FormatNumber(int width, int decimals, double value) {
+namespace {
+
+std::string formatFixed(int width, int decimals, double value, std::string_view separator) {
     if (!std::isfinite(value)) {
         return "0";
     }
@@ -148,9 +150,19 @@ std::string FormatNumber(int width, int decimals, double value) {
     }
     std::string result(text);
     if (const auto point = result.find('.'); point != std::string::npos) {
-        result.replace(point, 1, decimalSeparator());
+        result.replace(point, 1, separator);
     }
     return result;
+}
+
+}  // namespace
+
+std::string FormatNumber(int width, int decimals, double value) {
+    return formatFixed(width, decimals, value, decimalSeparator());
+}
+
+std::string FormatNumberWithPoint(int width, int decimals, double value) {
+    return formatFixed(width, decimals, value, ".");
 }
 
 namespace {
@@ -166,18 +178,18 @@ std::size_t skipDigits(std::string_view text, std::size_t pos) {
     return pos;
 }
 
+}  // namespace
+
 // The C library's conversion in the "C" locale: a decimal point whatever locale the program
 // runs in, and the same correctly rounded reading with GNU's and Emscripten's libraries (the
 // latter's C++ library has no from_chars for double).
-double readDecimal(const std::string& number) {
+double readDecimalText(const std::string& number) {
     const locale_t cLocale = cNumericLocale();
     if (cLocale == locale_t{}) {
         return std::strtod(number.c_str(), nullptr);
     }
     return strtod_l(number.c_str(), nullptr, cLocale);
 }
-
-}  // namespace
 
 double ParseNumber(std::string_view text) {
     std::size_t pos = 0;
@@ -220,7 +232,7 @@ double ParseNumber(std::string_view text) {
     }
     // Too large a value reads as infinity and becomes the largest double; too small a one reads
     // as 0.
-    double value = readDecimal(number);
+    double value = readDecimalText(number);
     if (std::isinf(value)) {
         value = std::numeric_limits<double>::max();
     }

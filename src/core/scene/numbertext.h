@@ -21,6 +21,9 @@ std::int32_t ToPixels(std::int32_t n, double scale);
 // and the chosen language's decimal separator (the lesson's decimal comma in German, a point in
 // English). Values that are not finite give "0".
 std::string FormatNumber(int width, int decimals, double value);
+// The same text with a decimal point in every language: for files and links, which read alike
+// whatever language wrote them.
+std::string FormatNumberWithPoint(int width, int decimals, double value);
 
 // A number with a decimal comma or point. Empty or blank text gives 0. For text that does not
 // follow the number syntax as a whole, the value of its longest leading part that does is
@@ -33,5 +36,10 @@ double ParseNumber(std::string_view text);
 // leading blanks and sign. Anything else, and a decimal value outside the 32-bit range,
 // gives 0.
 std::int32_t ParseInteger(std::string_view text);
+
+// A decimal number with a point and an optional exponent, no sign, as ParseNumber hands it on
+// (correctly rounded, whatever locale the program runs in). A value beyond the double range
+// reads as infinity, one too small as 0 or the nearest subnormal.
+double readDecimalText(const std::string& number);
 
 }  // namespace vs

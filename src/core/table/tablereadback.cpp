@@ -9,18 +9,21 @@ TableCell typedXCell(int k) {
     return letter.row < 0 ? letter : TableCell{letter.column + 1, letter.row};
 }
 
-void readBackTable(Scene& scene, const TypedCoordinates& typed) {
+PixelPoint pointFromUnits(const Scene& scene, double u, double v) {
     // Formed in extended precision as the origin and the unit product are exact there, so a
-    // typed value is rounded to a pixel only once.
+    // value is rounded to a pixel only once.
     const auto origin = static_cast<long double>(originPx(scene));
     constexpr long double unit = UnitPx;
+    return PixelPoint{ClampRound(origin + unit * static_cast<long double>(u)),
+                      ClampRound(origin - unit * static_cast<long double>(v))};
+}
+
+void readBackTable(Scene& scene, const TypedCoordinates& typed) {
     scene.PointCount = 0;
     for (int k = 1; k <= MaxPoints; ++k) {
         const auto slot = static_cast<std::size_t>(k);
-        const long double u = ParseNumber(typed.x[slot]);
-        const long double v = ParseNumber(typed.y[slot]);
         scene.Points[slot] =
-            PixelPoint{ClampRound(origin + unit * u), ClampRound(origin - unit * v)};
+            pointFromUnits(scene, ParseNumber(typed.x[slot]), ParseNumber(typed.y[slot]));
         if (!typed.x[slot].empty()) {
             scene.PointCount = k;
         }

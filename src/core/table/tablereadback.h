@@ -24,4 +24,8 @@ TableCell typedXCell(int k);
 // blanks counts as text); the y texts play no part in the count.
 void readBackTable(Scene& scene, const TypedCoordinates& typed);
 
+// A point (u, v) in units from the origin of the current scale as the read-back places it:
+// each coordinate rounded to a pixel once and clamped to the pixel range.
+PixelPoint pointFromUnits(const Scene& scene, double u, double v);
+
 }  // namespace vs

@@ -7,8 +7,12 @@
 
 namespace vs {
 
+double unitsBetween(std::int64_t from, std::int64_t to) {
+    return static_cast<double>(to - from) / UnitPx;
+}
+
 std::string unitText(std::int64_t from, std::int64_t to) {
-    return FormatNumber(1, 5, static_cast<double>(to - from) / UnitPx);
+    return FormatNumber(1, 5, unitsBetween(from, to));
 }
 
 void TableTexts::refresh(const Scene& scene, const ImagePoints& images, std::int32_t originPx) {

@@ -38,8 +38,12 @@ private:
     int m_rowCount = TableRows;
 };
 
-// The text of a coordinate in units: (pixel - origin) / 50 with at most five decimals, no
-// trailing zeros and a decimal comma. For y, pass origin and pixel swapped (y grows upwards).
+// A coordinate in units: (pixel - origin) / 50. For y, pass origin and pixel swapped (y grows
+// upwards).
+double unitsBetween(std::int64_t from, std::int64_t to);
+
+// The text of a coordinate in units, unitsBetween(from, to) with at most five decimals, no
+// trailing zeros and a decimal comma.
 std::string unitText(std::int64_t from, std::int64_t to);
 
 }  // namespace vs
