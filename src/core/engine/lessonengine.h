@@ -4,9 +4,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/controls/controlmodel.h"
 #include "core/engine/enginechanges.h"
+#include "core/figure/figure.h"
 #include "core/interaction/animationpace.h"
 #include "core/interaction/pointeditor.h"
 #include "core/lesson/lessonhost.h"
@@ -77,6 +79,18 @@ public:
     void cellEdited(int column, int row, std::string_view text);
     void B3Click();
 
+    // The pupil's figure as a file or link keeps it: the points in units as the table shows
+    // them, the sliders' positions in units, the switches and check boxes of the drawing, and
+    // the title of the figure opened last.
+    Figure figure() const;
+    // Shows a figure in place of the pupil's: the animation stops, the points are placed as
+    // typed table coordinates are (rounded to pixels, clamped to the pixel range), the sliders
+    // move as the lesson moves them (clamped to their range, the value labels following), and
+    // the switches and check boxes take the figure's states through their handlers, as clicks
+    // would. A figure with the grid and the millimetre paper both on shows the paper, as a
+    // click on each in turn would. Only the first MaxPoints points are taken.
+    void openFigure(const Figure& figure);
+
     // What a front end shows.
     const Scene& scene() const { return m_scene; }
     const ControlModel& controls() const { return m_controls; }
@@ -133,6 +147,8 @@ private:
     void setTimerInterval(int interval);
     void showSwitches();
     void restoreCaption(std::string_view control);
+    void placeFigurePoints(const std::vector<UnitPair>& points);
+    void setSwitch(const bool& flag, bool on, void (LessonEngine::*toggle)());
 
     // LessonHost: the window as the lesson interpreter sees it
     void stopAnimationControls() override;
@@ -166,6 +182,7 @@ private:
     int m_helpContext = 101;
     std::string m_clipboard;
     std::string m_error;
+    std::string m_figureTitle;  // the title of the figure opened last
     bool m_frameDue = false;
     bool m_cursorChanged = false;
     bool m_timerChanged = false;
