@@ -13,7 +13,8 @@ seconds=${1:-20}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(parsenumber_fuzz parseinteger_fuzz tablereadback_fuzz lessoninterpreter_fuzz)
+    targets=(parsenumber_fuzz parseinteger_fuzz tablereadback_fuzz lessoninterpreter_fuzz
+        figurereader_fuzz)
 fi
 build=build/fuzz
 jobs=$(nproc)
