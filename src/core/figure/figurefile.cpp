@@ -15,12 +15,12 @@ namespace vs {
 
 std::string FigureProblem::message() const {
     switch (arguments.size()) {
-    case 0:
-        return std::string(vs::text(text));
-    case 1:
-        return formatText(text, {arguments[0]});
-    default:
-        return formatText(text, {arguments[0], arguments[1]});
+        case 0:
+            return std::string(vs::text(text));
+        case 1:
+            return formatText(text, {arguments[0]});
+        default:
+            return formatText(text, {arguments[0], arguments[1]});
     }
 }
 
@@ -42,8 +42,8 @@ std::string figureTitle(std::string_view text) {
         } else {
             character = text.substr(at, length);
             const auto lead = static_cast<unsigned char>(character[0]);
-            const bool c1Control = length == 2 && lead == 0xC2U &&
-                                   static_cast<unsigned char>(character[1]) < 0xA0U;
+            const bool c1Control =
+                length == 2 && lead == 0xC2U && static_cast<unsigned char>(character[1]) < 0xA0U;
             if (lead < 0x20U || lead == 0x7FU || c1Control) {
                 character = " ";
             }

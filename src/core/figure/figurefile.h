@@ -32,7 +32,7 @@ struct FigureProblem {
 // What reading a file or a link gave: the figure, or why there is none.
 class FigureReading {
 public:
-    FigureReading(Figure figure) : m_result(std::move(figure)) {}  // NOLINT(*-explicit-*)
+    FigureReading(Figure figure) : m_result(std::move(figure)) {}           // NOLINT(*-explicit-*)
     FigureReading(FigureProblem problem) : m_result(std::move(problem)) {}  // NOLINT(*-explicit-*)
 
     bool ok() const { return std::holds_alternative<Figure>(m_result); }

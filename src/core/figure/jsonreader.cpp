@@ -128,26 +128,26 @@ private:
 
     bool value(JsonValue& out, int depth) {
         switch (peek()) {
-        case '{':
-            return object(out, depth + 1);
-        case '[':
-            return array(out, depth + 1);
-        case '"':
-            out.kind = JsonKind::String;
-            return string(out.text);
-        case 't':
-            out.kind = JsonKind::Boolean;
-            out.boolean = true;
-            return word("true");
-        case 'f':
-            out.kind = JsonKind::Boolean;
-            return word("false");
-        case 'n':
-            out.kind = JsonKind::Null;
-            return word("null");
-        default:
-            out.kind = JsonKind::Number;
-            return number(out.number);
+            case '{':
+                return object(out, depth + 1);
+            case '[':
+                return array(out, depth + 1);
+            case '"':
+                out.kind = JsonKind::String;
+                return string(out.text);
+            case 't':
+                out.kind = JsonKind::Boolean;
+                out.boolean = true;
+                return word("true");
+            case 'f':
+                out.kind = JsonKind::Boolean;
+                return word("false");
+            case 'n':
+                out.kind = JsonKind::Null;
+                return word("null");
+            default:
+                out.kind = JsonKind::Number;
+                return number(out.number);
         }
     }
 
@@ -287,30 +287,30 @@ private:
         const char c = peek();
         ++m_at;
         switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-            out.push_back(c);
-            return true;
-        case 'b':
-            out.push_back('\b');
-            return true;
-        case 'f':
-            out.push_back('\f');
-            return true;
-        case 'n':
-            out.push_back('\n');
-            return true;
-        case 'r':
-            out.push_back('\r');
-            return true;
-        case 't':
-            out.push_back('\t');
-            return true;
-        case 'u':
-            return unicodeEscape(out, start);
-        default:
-            return fail(JsonFault::Syntax, start);
+            case '"':
+            case '\\':
+            case '/':
+                out.push_back(c);
+                return true;
+            case 'b':
+                out.push_back('\b');
+                return true;
+            case 'f':
+                out.push_back('\f');
+                return true;
+            case 'n':
+                out.push_back('\n');
+                return true;
+            case 'r':
+                out.push_back('\r');
+                return true;
+            case 't':
+                out.push_back('\t');
+                return true;
+            case 'u':
+                return unicodeEscape(out, start);
+            default:
+                return fail(JsonFault::Syntax, start);
         }
     }
 

@@ -52,8 +52,8 @@ TEST(FigureFile, WritesTheFormatWithADecimalPointInEveryLanguage) {
 TEST(FigureFile, EveryPartOfAFigureReadsBackAsWritten) {
     Figure full;
     full.title = R"(Fünfeck "Fahne" \ Ä)";
-    full.points = {{-7.98, 6.5}, {0.02, -0.04}, {1.24, 0}, {-0.5, -8}, {12.34, 3},
-                   {0, 0},       {5, 5},        {-2.1, 7.12}};
+    full.points = {{-7.98, 6.5}, {0.02, -0.04}, {1.24, 0}, {-0.5, -8},
+                   {12.34, 3},   {0, 0},        {5, 5},    {-2.1, 7.12}};
     full.shift = {-0.02, 7.98};
     Figure flipped;  // every switch the other way from its start value
     flipped.switches = {true, false, false, false, true, true};
@@ -87,7 +87,8 @@ TEST(FigureFile, NumbersFollowTheLessonsRuleAndAreStableAfterOneWriting) {
 
 TEST(FigureFile, WhatAFileLeavesOutTakesTheLessonsStartValues) {
     EXPECT_EQ(read(file("\"points\": []")), Figure{});
-    const Figure some = read(file(R"("points": [[1, 2]], "switches": {"grid": true, "table": true})"));
+    const Figure some =
+        read(file(R"("points": [[1, 2]], "switches": {"grid": true, "table": true})"));
     EXPECT_EQ(some.points, (std::vector<UnitPair>{{1, 2}}));
     EXPECT_EQ(some.shift, (UnitPair{0, 0}));
     EXPECT_EQ(some.switches, (FigureSwitches{true, true, true, true, false, true}));
@@ -105,15 +106,15 @@ TEST(FigureFile, KeysOfALaterVersionArePassedOver) {
 TEST(FigureFile, VersionOneInAnyJsonSpellingIsRead) {
     for (const char* version : {"1", "1.0", "1e0", "0.1e1"}) {
         const std::string text =
-            std::string(R"({"format": "verschiebung-figur", "points": [], "version": )") +
-            version + "}";
+            std::string(R"({"format": "verschiebung-figur", "points": [], "version": )") + version +
+            "}";
         EXPECT_TRUE(readFigure(text).ok()) << version;
     }
 }
 
 TEST(FigureFile, TitlesAreOneLineOfUtf8AndAtMost200Bytes) {
     EXPECT_EQ(figureTitle("Haus\tmit\nDach\x7F"), "Haus mit Dach ");
-    EXPECT_EQ(figureTitle("a\xC2\x85z"), "a z");           // a control character of Latin-1
+    EXPECT_EQ(figureTitle("a\xC2\x85z"), "a z");             // a control character of Latin-1
     EXPECT_EQ(figureTitle("Gr\xFC\xDF"), "Gr\uFFFD\uFFFD");  // Latin-1 bytes, no UTF-8
     const std::string a199(199, 'a');
     EXPECT_EQ(figureTitle(a199 + "ä"), a199);  // "ä" takes two bytes: cut before it
@@ -144,7 +145,8 @@ TEST_P(BadFiles, AreRefusedWithAMessageThatNamesTheProblem) {
     EXPECT_EQ(reading.message(), GetParam().message);
 }
 
-const std::string NinePoints = "[[1, 1], [2, 2], [3, 3], [4, 4], [5, 5], [6, 6], [7, 7], [8, 8], [9, 9]]";
+const std::string NinePoints =
+    "[[1, 1], [2, 2], [3, 3], [4, 4], [5, 5], [6, 6], [7, 7], [8, 8], [9, 9]]";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFiles,
@@ -159,12 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Datei ist beschädigt (Zeile 2, Zeichen 16)."},
         BadFile{"NumberBeyondDouble", file("\"points\": [[1e309, 1]]"),
                 "Die Datei enthält eine zu große Zahl (Zeile 2, Zeichen 13)."},
-        BadFile{"DeepNesting", file("\"points\": [], \"x\": " + std::string(16, '[') +
-                                    std::string(16, ']')),
+        BadFile{"DeepNesting",
+                file("\"points\": [], \"x\": " + std::string(16, '[') + std::string(16, ']')),
                 "Die Datei ist beschädigt: sie ist zu tief verschachtelt (Zeile 2, Zeichen 35)."},
         BadFile{"MegabyteOfBlanks", file("\"points\": []" + std::string(1 << 20, ' ')),
                 "Die Datei ist zu groß für eine Figur: eine Figur hat höchstens 64 KiB."},
-        BadFile{"Latin1Title", file("\"points\": [], \"title\": \"Gr\xFC\xDF" "e\""),
+        BadFile{"Latin1Title",
+                file("\"points\": [], \"title\": \"Gr\xFC\xDF"
+                     "e\""),
                 "Die Datei enthält ungültige Zeichen (Zeile 2, Zeichen 27): eine Figur wird in "
                 "UTF-8 gespeichert."},
         BadFile{"PointsTwice", file("\"points\": [],\n \"points\": [[1, 2]]"),
@@ -172,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ListAtTheTop", "[]", "Die Datei ist keine Figur der Verschiebung."},
         BadFile{"NoFormat", R"({"version": 1, "points": []})",
                 "Die Datei ist keine Figur der Verschiebung."},
-        BadFile{"WrongFormatName", R"({"format": "verschiebung-figure", "version": 1, "points": []})",
+        BadFile{"WrongFormatName",
+                R"({"format": "verschiebung-figure", "version": 1, "points": []})",
                 "Die Datei ist keine Figur der Verschiebung."},
         BadFile{"FormatNotText", R"({"format": 1, "version": 1, "points": []})",
                 "Die Datei ist keine Figur der Verschiebung."},
@@ -194,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Figur enthält keine Liste ihrer Punkte."},
         BadFile{"PointsAsObject", file(R"("points": {"A": [1, 2]})"),
                 "Die Punkte der Figur stehen nicht in einer Liste."},
-        BadFile{"NinePoints", file("\"points\": " + NinePoints), "Die Figur hat mehr als 8 Punkte."},
+        BadFile{"NinePoints", file("\"points\": " + NinePoints),
+                "Die Figur hat mehr als 8 Punkte."},
         BadFile{"PointOfOneNumber", file("\"points\": [[1, 2], [3]]"),
                 "Punkt B ist kein Zahlenpaar [x, y]."},
         BadFile{"PointOfThreeNumbers", file("\"points\": [[1, 2, 3]]"),

@@ -20,8 +20,12 @@ TEST(Base64Url, EncodesAndDecodesTheRfcVectorsWithTheUrlAlphabet) {
         std::string_view text;
     };
     const Vector vectors[] = {
-        {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},
-        {"foo", "Zm9v"},    {"foob", "Zm9vYg"},   {"fooba", "Zm9vYmE"},
+        {"", ""},
+        {"f", "Zg"},
+        {"fo", "Zm8"},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg"},
+        {"fooba", "Zm9vYmE"},
         {"foobar", "Zm9vYmFy"},
         {"\xFB\xFF", "-_8"},  // "+/8=" in the standard alphabet
         {std::string_view("\0\0\0", 3), "AAAA"},
@@ -39,8 +43,10 @@ TEST(Base64Url, EncodesAndDecodesTheRfcVectorsWithTheUrlAlphabet) {
 }
 
 TEST(Base64Url, RefusesAnyTextThatIsNotTheOneFormOfItsBytes) {
-    for (const char* text : {"Zg==", "Zg=", "Z", "Zm9vY", "Zh", "Zm9", "Zm9v+", "Zm9v/",
-                             "Zm 9v", "Zm9v\n", "Zm9v%3D", "\xC3\xA4" "AAA"}) {
+    for (const char* text :
+         {"Zg==", "Zg=", "Z", "Zm9vY", "Zh", "Zm9", "Zm9v+", "Zm9v/", "Zm 9v", "Zm9v\n", "Zm9v%3D",
+          "\xC3\xA4"
+          "AAA"}) {
         EXPECT_EQ(decodeBase64Url(text), std::nullopt) << text;
     }
     // "Zm9" and "Zh" are one bit off the canonical "Zm8" and "Zg": only their unused bits differ.
@@ -120,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLink{"NewerVersion", linkOf(R"({"format": "verschiebung-figur", "version": 3})"),
                 "Die Figur stammt aus einer neueren Version des Programms: bitte das Programm "
                 "aktualisieren."},
-        BadLink{"NinePoints",
-                linkOf(R"({"format": "verschiebung-figur", "version": 1, "points":
+        BadLink{"NinePoints", linkOf(R"({"format": "verschiebung-figur", "version": 1, "points":
                        [[1, 1], [1, 1], [1, 1], [1, 1], [1, 1], [1, 1], [1, 1], [1, 1], [1, 1]]})"),
                 "Die Figur hat mehr als 8 Punkte."},
         BadLink{"CoordinateAsText",

@@ -33,8 +33,8 @@ JsonError fault(std::string_view text, JsonLimits limits = {}) {
 }
 
 TEST(JsonReader, ReadsEveryKindOfValueWithItsStructure) {
-    const JsonValue v = read(
-        " {\"a\": [1, -2.5, 3e2, true, false, null], \"b\": {\"c\": \"d\"}, \"\": []}\r\n");
+    const JsonValue v =
+        read(" {\"a\": [1, -2.5, 3e2, true, false, null], \"b\": {\"c\": \"d\"}, \"\": []}\r\n");
     ASSERT_EQ(v.kind, JsonKind::Object);
     ASSERT_EQ(v.members.size(), 3U);
     const JsonValue* a = v.member("a");
@@ -54,9 +54,9 @@ TEST(JsonReader, ReadsEveryKindOfValueWithItsStructure) {
     ASSERT_NE(v.member(""), nullptr);
     EXPECT_EQ(v.member("")->kind, JsonKind::Array);
     EXPECT_EQ(v.member("missing"), nullptr);
-    EXPECT_EQ(a->member("a"), nullptr);  // an array has no members
+    EXPECT_EQ(a->member("a"), nullptr);                       // an array has no members
     EXPECT_EQ(read("\xEF\xBB\xBF[]").kind, JsonKind::Array);  // a byte order mark first
-    EXPECT_EQ(read("\"x\"").text, "x");                      // any value at the top
+    EXPECT_EQ(read("\"x\"").text, "x");                       // any value at the top
 }
 
 TEST(JsonReader, StringsWithEveryEscapeAndUtf8) {
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A character is one UTF-8 sequence, so the column counts what an editor shows.
         FaultCase{"ColumnCountsCharacters", "[\"äöü€\xF0\x9F\x98\x80\",]", JsonFault::Syntax, 1,
                   10},
-        FaultCase{"DuplicateKey", "{\"a\": 1,\n \"b\": 2,\n \"a\": 3}", JsonFault::DuplicateKey,
-                  3, 2},
+        FaultCase{"DuplicateKey", "{\"a\": 1,\n \"b\": 2,\n \"a\": 3}", JsonFault::DuplicateKey, 3,
+                  2},
         FaultCase{"DuplicateNestedKey", "[{\"x\": {\"k\": 1, \"k\": 1}}]", JsonFault::DuplicateKey,
                   1, 17}),
     [](const auto& row) { return std::string(row.param.name); });

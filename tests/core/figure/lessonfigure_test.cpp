@@ -123,7 +123,8 @@ TEST(LessonFigure, AFigureKeepsItsPlaceInUnitsOnAnyPanelSize) {
     // The table shows the same texts on both.
     for (int column = 0; column < 9; ++column) {
         for (int row = 1; row < 6; ++row) {
-            EXPECT_EQ(large.engine.table().cell(column, row), small.engine.table().cell(column, row));
+            EXPECT_EQ(large.engine.table().cell(column, row),
+                      small.engine.table().cell(column, row));
         }
     }
 }
@@ -135,8 +136,11 @@ TEST(LessonFigure, FarPointsAreClampedByTheRuleOfTypedTableCoordinates) {
     opened.engine.openFigure(far);
     // The same coordinates typed into the table and read back.
     Lesson typed(Designed);
-    const char* texts[][2] = {{"1000000", "-1000000"}, {"-1e300", "1e300"}, {"1,234", "0.011"},
-                              {"0,25", "0.75"},         {"2000", "-2000"}};
+    const char* texts[][2] = {{"1000000", "-1000000"},
+                              {"-1e300", "1e300"},
+                              {"1,234", "0.011"},
+                              {"0,25", "0.75"},
+                              {"2000", "-2000"}};
     for (int k = 1; k <= 5; ++k) {
         typed.engine.cellEdited(1, k, texts[k - 1][0]);
         typed.engine.cellEdited(2, k, texts[k - 1][1]);
@@ -153,7 +157,8 @@ TEST(LessonFigure, FarPointsAreClampedByTheRuleOfTypedTableCoordinates) {
     EXPECT_EQ(opened.scene().Points[2], (PixelPoint{-PixelLimit, -PixelLimit}));
     EXPECT_EQ(opened.scene().Points[3], (PixelPoint{336 + 62, 336 - 1}));   // 61.7 and 0.55
     EXPECT_EQ(opened.scene().Points[4], (PixelPoint{336 + 12, 336 - 38}));  // halves to even
-    EXPECT_EQ(opened.engine.figure().points[0], (UnitPair{(PixelLimit - 336) / 50.0, -(PixelLimit - 336) / 50.0}));
+    EXPECT_EQ(opened.engine.figure().points[0],
+              (UnitPair{(PixelLimit - 336) / 50.0, -(PixelLimit - 336) / 50.0}));
 }
 
 TEST(LessonFigure, ShiftsAreRoundedToASliderPositionAndClampedToItsRange) {
@@ -165,8 +170,7 @@ TEST(LessonFigure, ShiftsAreRoundedToASliderPositionAndClampedToItsRange) {
         const char* l8;
     };
     const Case cases[] = {
-        {{8, -8}, 400, -400, "8", "-8"},
-        {{100, -1e300}, 400, -400, "8", "-8"},
+        {{8, -8}, 400, -400, "8", "-8"},           {{100, -1e300}, 400, -400, "8", "-8"},
         {{0.013, -0.011}, 1, -1, "0,02", "-0,02"},  // 0.65 and -0.55 pixels
         {{0.25, -0.75}, 12, -38, "0,24", "-0,76"},  // exact halves to even
         {{-7.98, 0}, -399, 0, "-7,98", "0"},
@@ -251,8 +255,7 @@ TEST(LessonFigure, ARefusedFileLeavesTheLessonAsItWas) {
           std::string_view("{\"format\": \"verschiebung-figur\", \"version\": 1, \"points\": "
                            "[[1, 1]], \"switches\": {\"grid\": 1}}"),
           std::string_view("#figur=e30")}) {
-        const FigureReading reading =
-            bad.starts_with("#") ? readFigureLink(bad) : readFigure(bad);
+        const FigureReading reading = bad.starts_with("#") ? readFigureLink(bad) : readFigure(bad);
         ASSERT_FALSE(reading.ok()) << bad;
         if (reading.ok()) {
             lesson.engine.openFigure(*reading.figure());
