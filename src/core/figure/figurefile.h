@@ -32,8 +32,9 @@ struct FigureProblem {
 // What reading a file or a link gave: the figure, or why there is none.
 class FigureReading {
 public:
-    FigureReading(Figure figure) : m_result(std::move(figure)) {}           // NOLINT(*-explicit-*)
-    FigureReading(FigureProblem problem) : m_result(std::move(problem)) {}  // NOLINT(*-explicit-*)
+    // Implicit, so that a reader returns either the figure or the problem.
+    FigureReading(Figure figure) : m_result(std::move(figure)) {}
+    FigureReading(FigureProblem problem) : m_result(std::move(problem)) {}
 
     bool ok() const { return std::holds_alternative<Figure>(m_result); }
     // Null unless ok().
