@@ -31,27 +31,32 @@ std::string FigureReading::message() const {
 
 // --- titles ---
 
+namespace {
+
+// C0 and C1 control characters and DEL, given one well-formed UTF-8 sequence.
+bool isControl(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const bool c1 =
+        character.size() == 2 && lead == 0xC2U && static_cast<unsigned char>(character[1]) < 0xA0U;
+    return lead < 0x20U || lead == 0x7FU || c1;
+}
+
+}  // namespace
+
 std::string figureTitle(std::string_view text) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD for a byte that is no UTF-8
     std::string title;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t length = wellFormedLength(text, at);
-        std::string character;
-        if (length == 0) {
-            character = "\xEF\xBF\xBD";  // U+FFFD for a byte that is no UTF-8
-        } else {
-            character = text.substr(at, length);
-            const auto lead = static_cast<unsigned char>(character[0]);
-            const bool c1Control =
-                length == 2 && lead == 0xC2U && static_cast<unsigned char>(character[1]) < 0xA0U;
-            if (lead < 0x20U || lead == 0x7FU || c1Control) {
-                character = " ";
-            }
+        std::string_view character = length == 0 ? Replacement : text.substr(at, length);
+        if (length != 0 && isControl(character)) {
+            character = " ";
         }
         if (title.size() + character.size() > Figure::TitleLimit) {
             break;
         }
-        title += character;
+        title.append(character);
         at += length == 0 ? 1 : length;
     }
     return title;
