@@ -18,7 +18,7 @@ inline constexpr std::string_view FigureFormatName = "verschiebung-figur";
 // The version this program writes; it reads every version up to it and refuses a later one.
 inline constexpr int FigureFormatVersion = 1;
 // A longer text is refused before it is read.
-inline constexpr std::size_t FigureFileLimit = 64 * 1024;
+inline constexpr std::size_t FigureFileLimit = std::size_t{64} * 1024;
 
 // Why a figure was refused: a text of the catalogue and what fills its placeholders.
 struct FigureProblem {

@@ -15,7 +15,7 @@ namespace vs {
 
 inline constexpr std::string_view FigureLinkKey = "figur=";
 // A longer link text is refused before it is read.
-inline constexpr std::size_t FigureLinkLimit = 96 * 1024;
+inline constexpr std::size_t FigureLinkLimit = std::size_t{96} * 1024;
 
 // "figur=<data>", to follow the "#" of the lesson's address.
 std::string figureLink(const Figure& figure);

@@ -34,7 +34,7 @@ struct JsonMember {
 };
 
 struct JsonLimits {
-    std::size_t bytes = 64 * 1024;
+    std::size_t bytes = std::size_t{64} * 1024;
     int depth = 16;  // arrays and objects inside each other, the outermost counting 1
 };
 
