@@ -36,7 +36,9 @@ std::string figureTitle(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t length = wellFormedLength(text, at);
-        std::string character;
+        // A view, not a string: copying short literals into a string here makes GCC 12 at -O3
+        // warn of an overlapping copy that cannot happen (-Wrestrict), which stops a release build.
+        std::string_view character;
         if (length == 0) {
             character = "\xEF\xBF\xBD";  // U+FFFD for a byte that is no UTF-8
         } else {
