@@ -176,7 +176,25 @@ describe('the link', () => {
         });
     });
 
-    test('a figure link typed into the address opens after asking, when there are points', async () => {
+    test('Ctrl+S in the table\'s cell editor types nothing and leaves the grid\'s keys working', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.click('#SG1 td[data-column="1"][data-row="1"]');
+            await page.keyboard.type('2');
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            await page.keyboard.press('Escape');
+            await dialogGone(page, 'FigureDialog');
+            assert.equal(await cellText(page, 1, 1), '2', 'the typed text is kept, with no "s"');
+            await page.focus('#SG1');
+            await page.keyboard.press('Enter');
+            assert.equal(await page.$eval('#SG1 input', (input) => input.value), '2');
+            await page.keyboard.press('Escape');
+            assert.equal(await page.$('#SG1 input'), null);
+        });
+    });
+
+    test('a figure link typed into the address asks first when there are points; "Abbrechen" keeps them', async () => {
         const link = `#${(await nativeLink())}`;
         await session.withLesson({}, async (page) => {
             await clickPaper(page, 436, 286);
