@@ -1,6 +1,7 @@
 // The JavaScript side's door into the core: the lesson engine (WebLesson), the drawing's
 // bitmap (WebFrame), the number texts and the table's shape for a front end that shows the
-// core's own answers, and the texts of the catalogue in the chosen language. Names are those
+// core's own answers, the texts of the catalogue in the chosen language, and the figure file's
+// limit and name. Names are those
 // of the core; nothing here decides anything.
 #include <emscripten/bind.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "core/controls/controlinventory.h"
+#include "core/figure/figurefile.h"
 #include "core/scene/numbertext.h"
 #include "core/table/tableplaces.h"
 #include "core/text/catalogue.h"
@@ -97,6 +99,16 @@ emscripten::val designedClientSize() {
     return size;
 }
 
+// The most bytes of a figure file that are read; a page reads one more of a longer file, which
+// the core then refuses, rather than the whole file.
+double figureFileLimit() {
+    return static_cast<double>(vs::FigureFileLimit);
+}
+
+std::string figureFileSuffix() {
+    return std::string(vs::FigureFileSuffix);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
@@ -114,6 +126,8 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
     function("controlTextsJson", &controlTextsJson);
     function("helpPageJson", &helpPageJson);
     function("designedClientSize", &designedClientSize);
+    function("figureFileLimit", &figureFileLimit);
+    function("figureFileSuffix", &figureFileSuffix);
 
     emscripten::enum_<vs::MouseButton>("MouseButton")
         .value("Left", vs::MouseButton::Left)
@@ -164,6 +178,12 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("clipboardText", &vs::WebLesson::clipboardText)
         .function("errorMessage", &vs::WebLesson::errorMessage)
         .function("paintBoxSize", &vs::WebLesson::paintBoxSize)
+        .function("writeFigure", &vs::WebLesson::writeFigure)
+        .function("figureLink", &vs::WebLesson::figureLink)
+        .function("readFigure", &vs::WebLesson::readFigure)
+        .function("readFigureLink", &vs::WebLesson::readFigureLink)
+        .function("openFigure", &vs::WebLesson::openFigure)
+        .function("asksBeforeOpening", &vs::WebLesson::asksBeforeOpening)
         .function("changesJson", &vs::WebLesson::changesJson)
         .function("clearChanges", &vs::WebLesson::clearChanges);
 

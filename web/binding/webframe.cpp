@@ -20,6 +20,7 @@ constexpr std::size_t UsualTextCount = 64;
 WebFrame::WebFrame(emscripten::val glyphPainter) : m_glyphs(std::move(glyphPainter)) {
     m_canvas.setGlyphPainter(&m_glyphs);
     m_backgroundBoxes.reserve(UsualTextCount);
+    m_figureBoxes.reserve(UsualTextCount);
 }
 
 void WebFrame::resize(double width, double height, double ratio) {
@@ -66,14 +67,13 @@ void WebFrame::beginLayer(LayerTarget target, FrameLayer /*layer*/) {
     m_canvas.begin(bitmap);
 }
 
-// The boxes of a background's texts are kept for textBoxes(); the figure's stay in the glyph
-// painter until the next layer.
+// The boxes of each layer's texts are kept for textBoxes(): the background drawn last and the
+// figure drawn last, so that keeping a background after a whole frame leaves the figure's.
 void WebFrame::endLayer(LayerTarget /*target*/, FrameLayer layer) {
     m_canvas.end();
-    if (layer == FrameLayer::Background) {
-        const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
-        m_backgroundBoxes.assign(boxes.begin(), boxes.end());
-    }
+    const std::span<const BrowserGlyphs::Box> boxes = m_glyphs.boxes();
+    (layer == FrameLayer::Background ? m_backgroundBoxes : m_figureBoxes)
+        .assign(boxes.begin(), boxes.end());
 }
 
 void WebFrame::draw(const WebLesson& lesson) {
@@ -136,7 +136,7 @@ emscripten::val WebFrame::textBoxes() const {
         boxes.call<void>("push", entry);
     };
     std::for_each(m_backgroundBoxes.begin(), m_backgroundBoxes.end(), add);
-    std::for_each(m_glyphs.boxes().begin(), m_glyphs.boxes().end(), add);
+    std::for_each(m_figureBoxes.begin(), m_figureBoxes.end(), add);
     return boxes;
 }
 

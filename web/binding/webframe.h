@@ -71,6 +71,7 @@ private:
     int m_height = 0;
     double m_ratio = 1.0;
     std::vector<BrowserGlyphs::Box> m_backgroundBoxes;
+    std::vector<BrowserGlyphs::Box> m_figureBoxes;
     BrowserGlyphs m_glyphs;
     RasterCanvas m_canvas;
     FramePainter m_painter{*this};

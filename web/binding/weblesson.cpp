@@ -232,6 +232,36 @@ val WebLesson::paintBoxSize() const {
     return box;
 }
 
+namespace {
+
+// The reading's message, the figure kept in `read` when there is one.
+std::string keep(const FigureReading& reading, std::optional<Figure>& read) {
+    read.reset();
+    if (reading.ok()) {
+        read = *reading.figure();
+    }
+    return reading.message();
+}
+
+}  // namespace
+
+std::string WebLesson::readFigure(const std::string& text) {
+    return keep(vs::readFigure(text, FigureSource::File), m_figureRead);
+}
+
+std::string WebLesson::readFigureLink(const std::string& link) {
+    return keep(vs::readFigureLink(link), m_figureRead);
+}
+
+bool WebLesson::openFigure() {
+    if (!m_figureRead) {
+        return false;
+    }
+    m_engine.openFigure(*m_figureRead);
+    m_figureRead.reset();
+    return true;
+}
+
 std::string WebLesson::changesJson() const {
     const EngineChanges c = m_engine.changes();
     std::string text;

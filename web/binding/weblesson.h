@@ -3,10 +3,14 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/engine/lessonengine.h"
+#include "core/figure/figure.h"
+#include "core/figure/figurefile.h"
+#include "core/figure/figurelink.h"
 #include "core/frontend/docklayout.h"
 
 namespace vs {
@@ -105,6 +109,18 @@ public:
     std::string errorMessage() const { return m_engine.errorMessage(); }
     emscripten::val paintBoxSize() const;
 
+    // Figures as files and links (core/figure). The pupil's figure as a file's text and as the
+    // link's "figur=..." part; a figure read from a file's bytes or a link, kept until
+    // openFigure() shows it, with the problem's message in the chosen language or empty when
+    // the figure was read; asksBeforeOpening() says whether opening replaces placed points.
+    std::string writeFigure() const { return vs::writeFigure(m_engine.figure()); }
+    std::string figureLink() const { return vs::figureLink(m_engine.figure()); }
+    std::string readFigure(const std::string& text);
+    std::string readFigureLink(const std::string& link);
+    // Opens the figure read last, once; false when there is none.
+    bool openFigure();
+    bool asksBeforeOpening() const { return m_engine.asksBeforeOpening(); }
+
     // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
     // helpContext, clipboard, error, tableRowCount, controls: [places], cells: [[column, row],
     // ...] }.
@@ -121,6 +137,7 @@ private:
     LessonEngine m_engine;
     std::vector<ControlBox> m_boxes;
     std::vector<std::int32_t> m_boxWords;
+    std::optional<Figure> m_figureRead;
 };
 
 }  // namespace vs

@@ -37,3 +37,13 @@ export function coreKeyPress(core, event) {
     const press = keyPress(event);
     return { ...press, key: core.Key[press.key] };
 }
+
+// The page's commands on figures: Ctrl+S (Cmd+S on a Mac) offers the figure as a file or a
+// link ('save'), Ctrl+O opens a figure file ('open'); null for any other key.
+export function figureCommand(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) {
+        return null;
+    }
+    const commands = new Map([['s', 'save'], ['o', 'open']]);
+    return commands.get((event.key ?? '').toLowerCase()) ?? null;
+}

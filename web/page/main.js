@@ -3,6 +3,7 @@
 // instead of a blank one. The page's state (loading, ready, failed) stands in the root
 // element's data-state attribute.
 import { CoreLoadError, loadCore } from './coreloader.js';
+import { FigureCommands } from './figurecommands.js';
 import { installHelp } from './helpwindow.js';
 import { chooseLanguage, pageLanguage, pageText, setPageLanguage } from './language.js';
 import { LessonWindow } from './lessonwindow.js';
@@ -47,8 +48,12 @@ async function start() {
         await started;
         installHelp(document.getElementById('HelpWindow'), document.getElementById('HelpButton'),
             () => JSON.parse(core.helpPageJson(lessonWindow.lesson.helpContext())));
+        const figures = new FigureCommands(lessonWindow);
+        figures.install(lessonWindow.drawing.canvas);
         // The running parts, for the browser tests and a developer's console.
-        globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow };
+        globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow, figures };
+        // A figure in the address opens right after the first frame, before the page is ready.
+        await figures.openFromAddress();
         root.dataset.state = 'ready';
     } catch (error) {
         const reason =

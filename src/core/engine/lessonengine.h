@@ -90,6 +90,9 @@ public:
     // would. A figure with the grid and the millimetre paper both on shows the paper, as a
     // click on each in turn would. Only the first MaxPoints points are taken.
     void openFigure(const Figure& figure);
+    // True when opening a figure would replace points the pupil has placed: a front end asks
+    // before it opens one, and opens without a question otherwise.
+    bool asksBeforeOpening() const;
 
     // What a front end shows.
     const Scene& scene() const { return m_scene; }

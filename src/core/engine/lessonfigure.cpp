@@ -29,6 +29,10 @@ Figure LessonEngine::figure() const {
     return figure;
 }
 
+bool LessonEngine::asksBeforeOpening() const {
+    return m_scene.PointCount > 0;
+}
+
 void LessonEngine::openFigure(const Figure& figure) {
     if (m_scene.Running) {
         S2C();  // as a click on "Stopp"

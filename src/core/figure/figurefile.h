@@ -19,6 +19,8 @@ inline constexpr std::string_view FigureFormatName = "verschiebung-figur";
 inline constexpr int FigureFormatVersion = 1;
 // A longer text is refused before it is read.
 inline constexpr std::size_t FigureFileLimit = std::size_t{64} * 1024;
+// How the name of a figure file the program writes ends; any JSON file is read.
+inline constexpr std::string_view FigureFileSuffix = ".figur.json";
 
 // Why a figure was refused: a text of the catalogue and what fills its placeholders.
 struct FigureProblem {

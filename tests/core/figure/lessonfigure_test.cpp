@@ -266,5 +266,25 @@ TEST(LessonFigure, ARefusedFileLeavesTheLessonAsItWas) {
     EXPECT_FALSE(lesson.engine.changes().any());
 }
 
+TEST(LessonFigure, OpeningAsksFirstOnlyOverPointsThePupilPlaced) {
+    Lesson lesson(Designed);
+    EXPECT_FALSE(lesson.engine.asksBeforeOpening());
+    lesson.engine.trackBarScrolled("TB1", 100);
+    lesson.engine.buttonClicked("S10");
+    EXPECT_FALSE(lesson.engine.asksBeforeOpening()) << "a shift and a switch are no points";
+    const int x = lesson.engine.geometry().XShift;
+    lesson.engine.PB1MD(MouseButton::Left, x + 100, 100);
+    lesson.engine.PB1MU(MouseButton::Left, x + 100, 100);
+    EXPECT_TRUE(lesson.engine.asksBeforeOpening());
+    lesson.engine.PB1MD(MouseButton::Right, x + 100, 100);
+    lesson.engine.PB1MU(MouseButton::Right, x + 100, 100);
+    EXPECT_EQ(lesson.scene().PointCount, 0);
+    EXPECT_FALSE(lesson.engine.asksBeforeOpening()) << "the only point was taken away again";
+    Figure opened;
+    opened.points = {{1, 1}, {2, 1}, {2, 2}};
+    lesson.engine.openFigure(opened);
+    EXPECT_TRUE(lesson.engine.asksBeforeOpening()) << "an opened figure's points count too";
+}
+
 }  // namespace
 }  // namespace vs

@@ -10,16 +10,21 @@
 //   track:NAME:POSITION  spin:NAME:up|down  button:NAME  check:NAME:0|1
 //   cell:COLUMN:ROW:TEXT  click                 typing into the table, the table's click
 //   tick                                        one step of the animation
+//   open:FILE                                   opens a figure file (a refused one ends the
+//                                               program with its message and status 1)
+//   save:FILE                                   writes the figure as a figure file
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/engine/lessonengine.h"
+#include "core/figure/figurefile.h"
 #include "core/raster/devicegrid.h"
 #include "core/raster/glyphpainter.h"
 #include "core/raster/rastercanvas.h"
@@ -75,6 +80,40 @@ MouseButton buttonOf(const std::string& name) {
 
 int number(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// A figure file's action, everything after "open:" or "save:" being the file's path.
+enum class FileAction { None, Done, Failed };
+
+FileAction actOnFile(LessonEngine& engine, const std::string& action) {
+    const bool open = action.starts_with("open:");
+    if (!open && !action.starts_with("save:")) {
+        return FileAction::None;
+    }
+    const std::string path = action.substr(5);
+    if (open) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file.is_open()) {
+            std::cerr << "cannot read " << path << '\n';
+            return FileAction::Failed;
+        }
+        const std::string text((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+        const FigureReading reading = readFigure(text);
+        if (!reading.ok()) {
+            std::cerr << path << ": " << reading.message() << '\n';
+            return FileAction::Failed;
+        }
+        engine.openFigure(*reading.figure());
+        return FileAction::Done;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file << writeFigure(engine.figure());
+    if (!file.flush()) {
+        std::cerr << "cannot write " << path << '\n';
+        return FileAction::Failed;
+    }
+    return FileAction::Done;
 }
 
 // One action; false for one that is not known.
@@ -143,7 +182,11 @@ int main(int argc, char** argv) {
     engine.FormCreate(panel);
     engine.FormShow();
     for (int i = 6; i < argc; ++i) {
-        if (!act(engine, argv[i])) {
+        const FileAction onFile = actOnFile(engine, argv[i]);
+        if (onFile == FileAction::Failed) {
+            return 1;
+        }
+        if (onFile == FileAction::None && !act(engine, argv[i])) {
             std::cerr << "unknown action: " << argv[i] << '\n';
             return 2;
         }

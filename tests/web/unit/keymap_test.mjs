@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { coreKeyPress, keyPress } from '../../../web/page/keymap.js';
+import { coreKeyPress, figureCommand, keyPress } from '../../../web/page/keymap.js';
 
 const plain = { shift: false, control: false, alt: false, meta: false };
 
@@ -60,4 +60,25 @@ describe('coreKeyPress', () => {
         assert.equal(coreKeyPress(core, { key: '+' }).key, 'K13');
         assert.equal(coreKeyPress(core, { key: 'x' }).key, 'K0');
     });
+});
+
+describe('figureCommand', () => {
+    const cases = [
+        ['Ctrl+S', { key: 's', ctrlKey: true }, 'save'],
+        ['Cmd+S', { key: 's', metaKey: true }, 'save'],
+        ['Ctrl+S with caps lock', { key: 'S', ctrlKey: true }, 'save'],
+        ['Ctrl+O', { key: 'o', ctrlKey: true }, 'open'],
+        ['Cmd+O', { key: 'o', metaKey: true }, 'open'],
+        ['S alone', { key: 's' }, null],
+        ['Ctrl+Shift+S', { key: 'S', ctrlKey: true, shiftKey: true }, null],
+        ['Ctrl+Alt+S (AltGr on a German keyboard)', { key: 's', ctrlKey: true, altKey: true }, null],
+        ['Ctrl+C', { key: 'c', ctrlKey: true }, null],
+        ['Ctrl+Enter', { key: 'Enter', ctrlKey: true }, null],
+        ['Ctrl with no key name', { ctrlKey: true }, null],
+    ];
+    for (const [name, event, command] of cases) {
+        test(`${name} is ${command ?? 'no command'}`, () => {
+            assert.equal(figureCommand(event), command);
+        });
+    }
 });

@@ -1,0 +1,378 @@
+// Figures as links and files in the browser, driven as a teacher or a pupil drives them: the
+// link copied through the page's own command and the clipboard opens the same drawing in a new
+// page; a figure file written by the native core opens through the file chooser (Ctrl+O) and
+// by a drop on the paper with the native frame's pixels, and the file the page downloads opens
+// natively with the browser's pixels; a bad link or file shows its German message and leaves
+// the drawing as it was; a figure that would replace placed points asks first.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { textOf } from './support/catalogue.mjs';
+import { assertSamePixels, browserFrame, desktopFrame, settledFrame } from './support/frames.mjs';
+import { lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+
+const session = lessonSession();
+const paper = { x: 0, y: 27 };
+// The drawing panel at the designed size, in lesson pixels.
+const panel = [857, 672];
+
+let folder = null;
+before(() => {
+    folder = mkdtempSync(join(tmpdir(), 'vs-figure-'));
+});
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+const german = (key, ...values) =>
+    textOf('de', key).replace(/%([1-9])/g, (placeholder, n) => String(values[Number(n) - 1]));
+const cellText = (page, column, row) =>
+    page.$eval(`#SG1 td[data-column="${column}"][data-row="${row}"]`, (cell) => cell.textContent);
+const pointRow = async (page, row) =>
+    [await cellText(page, 0, row), await cellText(page, 1, row), await cellText(page, 2, row)];
+const clickPaper = (page, x, y) => page.mouse.click(paper.x + x, paper.y + y);
+
+// A figure the pupil builds: three points, the horizontal slider two pages up, the grid in
+// place of the millimetre paper, no arrows; and the same for the native frame reference.
+async function buildFigure(page) {
+    await clickPaper(page, 436, 286);
+    await clickPaper(page, 536, 286);
+    await clickPaper(page, 486, 186);
+    await page.focus('#TB1');
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('PageUp');
+    await page.click('#S10');
+    await page.click('#CB2');
+}
+const builtFigure = [
+    'down:L:436:286', 'up:L:436:286', 'down:L:536:286', 'up:L:536:286',
+    'down:L:486:186', 'up:L:486:186', 'track:TB1:5', 'track:TB1:10', 'button:S10', 'check:CB2:0',
+];
+
+async function withKey(page, key) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+}
+
+const openDialog = (page, id) => page.waitForSelector(`#${id}[open]`, { timeout: 10000 });
+const dialogGone = (page, id) =>
+    page.waitForFunction((which) => document.getElementById(which) === null, {}, id);
+const focusedText = (page) => page.evaluate(() => document.activeElement?.textContent ?? '');
+
+// The error box's message, once it shows.
+async function errorMessage(page) {
+    await page.waitForSelector('#ErrorBox[open]', { timeout: 10000 });
+    return page.$eval('#ErrorText', (text) => text.textContent);
+}
+
+// Chooses `file` through Ctrl+O and the browser's file chooser.
+async function chooseFile(page, file) {
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+        withKey(page, 'o')]);
+    assert.deepEqual(chooser.isMultiple(), false);
+    await chooser.accept([file]);
+}
+
+// Drops a file of `text` on the paper as a file manager would.
+function dropFile(page, name, text) {
+    return page.evaluate((fileName, content) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([content], fileName, { type: 'application/json' }));
+        const canvas = document.getElementById('PaintBox1');
+        const box = canvas.getBoundingClientRect();
+        const at = { clientX: box.left + 300, clientY: box.top + 300, bubbles: true, cancelable: true };
+        const over = new DragEvent('dragover', { ...at, dataTransfer: transfer });
+        canvas.dispatchEvent(over);
+        canvas.dispatchEvent(new DragEvent('drop', { ...at, dataTransfer: transfer }));
+        return over.defaultPrevented;
+    }, name, text);
+}
+
+// How many figures the page has opened or refused so far; `opened` waits for the next.
+const openings = (page) => page.evaluate(() => globalThis.verschiebung.figures.openings);
+async function nextOpening(page) {
+    const before = await openings(page);
+    return async () => {
+        await page.waitForFunction((count) => globalThis.verschiebung.figures.openings > count,
+            { timeout: 10000 }, before);
+        await settledFrame(page);
+    };
+}
+
+function nativeFigureFile() {
+    const file = join(folder, 'native.figur.json');
+    const frame = desktopFrame(...panel, 1, [...builtFigure, `save:${file}`]);
+    return { file, frame, text: readFileSync(file, 'utf8') };
+}
+
+describe('the link', () => {
+    test('"Link kopieren" puts the figure\'s address on the clipboard; it opens the same drawing', async () => {
+        const context = session.chromium.browser.defaultBrowserContext();
+        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
+            'clipboard-sanitized-write']);
+        let copied = '';
+        let drawn = null;
+        let rows = null;
+        await session.withLesson({}, async (page) => {
+            await buildFigure(page);
+            await page.evaluate(() => { globalThis.keptWithoutReload = true; });
+            drawn = await browserFrame(page);
+            rows = [await pointRow(page, 1), await pointRow(page, 2), await pointRow(page, 3)];
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            assert.equal(await focusedText(page), 'Figur speichern', 'the first choice has the focus');
+            await page.keyboard.press('Tab');
+            assert.equal(await focusedText(page), 'Link kopieren');
+            await page.keyboard.press('Enter');
+            await dialogGone(page, 'FigureDialog');
+            await page.waitForFunction((text) => {
+                const notice = document.getElementById('Notice');
+                return notice && !notice.hidden && notice.textContent === text;
+            }, { timeout: 10000 }, german('page.figure.linkCopied'));
+            assert.equal(await page.$eval('#Notice', (notice) => notice.getAttribute('role')), 'status');
+            copied = await page.evaluate(() => navigator.clipboard.readText());
+            assert.equal(copied, page.url(), 'the clipboard holds the page\'s whole address');
+            assert.match(copied, /^http:\/\/127\.0\.0\.1:\d+\/#figur=[A-Za-z0-9_-]+$/);
+            assert.equal(await page.evaluate(() => globalThis.keptWithoutReload), true, 'no reload');
+            await page.waitForFunction(() => document.getElementById('Notice').hidden,
+                { timeout: 15000 });
+            assert.ok((await browserFrame(page)).pixels.equals(drawn.pixels), 'copying changes nothing');
+        });
+
+        const { page, problems } = await openPage(session.chromium.browser, copied);
+        try {
+            assert.equal(await loadLesson(page, copied), 'ready');
+            const shown = await browserFrame(page);
+            assert.ok(shown.pixels.equals(drawn.pixels), 'the new page shows the same drawing');
+            assert.deepEqual([await pointRow(page, 1), await pointRow(page, 2),
+                await pointRow(page, 3)], rows);
+            assert.equal(await page.$('#FigureQuestion'), null, 'no question without points');
+            assert.deepEqual(problems, []);
+        } finally {
+            await page.close();
+        }
+    });
+
+    test('the dialog of Ctrl+S closes with Escape, doing nothing, and gives the focus back', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.focus('#TB1');
+            const before = await page.url();
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            const named = await page.$eval('#FigureDialog', (dialog) => [
+                document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+                document.getElementById(dialog.getAttribute('aria-describedby')).textContent]);
+            assert.deepEqual(named, [german('page.figure.dialogTitle'), german('page.figure.dialogText')]);
+            await page.keyboard.press('Escape');
+            await dialogGone(page, 'FigureDialog');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'TB1');
+            assert.equal(await page.url(), before, 'the address keeps no figure');
+            assert.equal(await page.$('#Notice'), null);
+            // The slider's keys are the slider's again.
+            await page.keyboard.press('PageUp');
+            assert.equal(await page.$eval('#L7', (label) => label.textContent), '0,1');
+        });
+    });
+
+    test('Ctrl+S in the table\'s cell editor types nothing and leaves the grid\'s keys working', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.click('#SG1 td[data-column="1"][data-row="1"]');
+            await page.keyboard.type('2');
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            await page.keyboard.press('Escape');
+            await dialogGone(page, 'FigureDialog');
+            assert.equal(await cellText(page, 1, 1), '2', 'the typed text is kept, with no "s"');
+            await page.focus('#SG1');
+            await page.keyboard.press('Enter');
+            assert.equal(await page.$eval('#SG1 input', (input) => input.value), '2');
+            await page.keyboard.press('Escape');
+            assert.equal(await page.$('#SG1 input'), null);
+        });
+    });
+
+    test('a figure link typed into the address asks first when there are points; "Abbrechen" keeps them', async () => {
+        const link = `#${(await nativeLink())}`;
+        await session.withLesson({}, async (page) => {
+            await clickPaper(page, 436, 286);
+            const drawn = await drawnFrame(page);
+            const done = await nextOpening(page);
+            await page.evaluate((fragment) => { location.hash = fragment; }, link);
+            await openDialog(page, 'FigureQuestion');
+            await page.click('#FigureQuestion button:last-of-type');
+            await dialogGone(page, 'FigureQuestion');
+            await done();
+            assert.deepEqual(await drawnFrame(page), drawn, 'kept after "Abbrechen"');
+            assert.deepEqual(await pointRow(page, 1), ['A', '1', '1']);
+        });
+    });
+});
+
+// The native figure as a link, read back from the page's own writing of it.
+async function nativeLink() {
+    const { text } = nativeFigureFile();
+    let link = '';
+    await session.withLesson({}, async (page) => {
+        const done = await nextOpening(page);
+        await dropFile(page, 'native.figur.json', text);
+        await done();
+        link = await page.evaluate(() => globalThis.verschiebung.lesson.figureLink());
+    });
+    return link;
+}
+
+// The frame's pixels as a comparable value.
+async function drawnFrame(page) {
+    const frame = await browserFrame(page);
+    return frame.pixels.toString('base64');
+}
+
+describe('the file', () => {
+    test('a figure file of the native core opens through Ctrl+O with the native frame\'s pixels', async () => {
+        const native = nativeFigureFile();
+        assert.match(native.text, /^\{"format": "verschiebung-figur", "version": 1/);
+        await session.withLesson({}, async (page) => {
+            const done = await nextOpening(page);
+            await chooseFile(page, native.file);
+            await done();
+            assert.deepEqual(await pointRow(page, 3), ['C', '2', '3']);
+            assertSamePixels(await browserFrame(page), native.frame, 'the native figure by Ctrl+O');
+            assert.equal(await page.$('#FigureQuestion'), null, 'no question without points');
+        });
+    });
+
+    test('a figure file dropped on the paper opens with the native frame\'s pixels', async () => {
+        const native = nativeFigureFile();
+        await session.withLesson({}, async (page) => {
+            const done = await nextOpening(page);
+            assert.equal(await dropFile(page, 'native.figur.json', native.text), true,
+                'the paper takes a dragged file');
+            await done();
+            assertSamePixels(await browserFrame(page), native.frame, 'the native figure dropped');
+        });
+    });
+
+    test('"Figur speichern" downloads a file that the native core opens with the same pixels', async () => {
+        const downloads = mkdtempSync(join(folder, 'downloads-'));
+        await session.withLesson({}, async (page) => {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Browser.setDownloadBehavior',
+                { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+            const started = new Promise((resolve) => cdp.once('Browser.downloadWillBegin', resolve));
+            const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress',
+                (progress) => progress.state !== 'inProgress' && resolve(progress.state)));
+            await buildFigure(page);
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            await page.keyboard.press('Enter');
+            const name = (await started).suggestedFilename;
+            assert.equal(name, 'Verschiebung.figur.json');
+            assert.equal(await finished, 'completed');
+            const file = join(downloads, name);
+            assert.ok(existsSync(file));
+            const browser = await browserFrame(page);
+            assertSamePixels(browser, desktopFrame(...panel, 1, [`open:${file}`]),
+                'the downloaded figure opened natively');
+            assert.equal(readFileSync(file, 'utf8'), nativeFigureFile().text,
+                'the browser writes the file as the native core does');
+        });
+    });
+});
+
+describe('bad input', () => {
+    const plain = () => desktopFrame(...panel, 1);
+    const links = [
+        ['cut off', '#figur=eyJmb3JtYXQiOiJ2ZXJzY2hpZWJ1bmctZmlndXIi', 'figure.error.linkDamaged'],
+        ['without a figure', '#figur=', 'figure.error.linkNoFigure'],
+        ['of a later version',
+            `#figur=${Buffer.from('{"format":"verschiebung-figur","version":2,"points":[]}').toString('base64url')}`,
+            'figure.error.newerVersion'],
+    ];
+    for (const [what, fragment, key] of links) {
+        test(`a link ${what} shows its German message and the plain lesson`, async () => {
+            const address = session.site.url + fragment;
+            const { page, problems } = await openPage(session.chromium.browser, address);
+            try {
+                assert.equal(await loadLesson(page, address), 'ready');
+                assert.equal(await errorMessage(page), german(key));
+                assertSamePixels(await browserFrame(page), plain(), `the lesson after a link ${what}`);
+                assert.deepEqual(await pointRow(page, 1), ['', '', '']);
+                assert.deepEqual(problems, []);
+            } finally {
+                await page.close();
+            }
+        });
+    }
+
+    const files = [
+        ['not JSON', 'figur.json', '{\n  "points": [],\n}\n', ['figure.error.damaged', 3, 1]],
+        ['no figure', 'notes.json', '{"a": 1}', ['figure.error.notFigure']],
+        ['too long', 'big.json', `${' '.repeat(64 * 1024)}{}`, ['figure.error.fileTooLong', 64]],
+    ];
+    for (const [what, name, text, [key, ...values]] of files) {
+        test(`a file with ${what} shows its German message and leaves the drawing`, async () => {
+            const file = join(folder, name);
+            writeFileSync(file, text);
+            await session.withLesson({}, async (page) => {
+                await clickPaper(page, 436, 286);
+                const drawn = await drawnFrame(page);
+                let done = await nextOpening(page);
+                await chooseFile(page, file);
+                await done();
+                assert.equal(await errorMessage(page), german(key, ...values));
+                await page.click('#ErrorBox .button');
+                await page.waitForSelector('#ErrorBox:not([open])');
+                done = await nextOpening(page);
+                await dropFile(page, name, text);
+                await done();
+                assert.equal(await errorMessage(page), german(key, ...values));
+                assert.equal(await page.$('#FigureQuestion'), null, 'no question for a refused file');
+                assert.deepEqual(await drawnFrame(page), drawn);
+                assert.deepEqual(await pointRow(page, 1), ['A', '1', '1']);
+            });
+        });
+    }
+});
+
+describe('the question before replacing points', () => {
+    test('"Abbrechen" or Escape keeps the points, "Figur öffnen" opens the figure', async () => {
+        const native = nativeFigureFile();
+        await session.withLesson({}, async (page) => {
+            await clickPaper(page, 336, 386);
+            const drawn = await drawnFrame(page);
+
+            let done = await nextOpening(page);
+            await chooseFile(page, native.file);
+            await openDialog(page, 'FigureQuestion');
+            const question = await page.$eval('#FigureQuestion', (dialog) => [dialog.getAttribute('role'),
+                document.getElementById(dialog.getAttribute('aria-describedby')).textContent]);
+            assert.deepEqual(question, ['alertdialog', german('figure.replaceQuestion')]);
+            assert.equal(await focusedText(page), 'Figur öffnen');
+            await page.keyboard.press('Escape');
+            await dialogGone(page, 'FigureQuestion');
+            await done();
+            assert.deepEqual(await drawnFrame(page), drawn, 'kept after Escape');
+            assert.deepEqual(await pointRow(page, 1), ['A', '-1', '-1']);
+
+            done = await nextOpening(page);
+            await dropFile(page, 'native.figur.json', native.text);
+            await openDialog(page, 'FigureQuestion');
+            await page.click('#FigureQuestion button:last-of-type');
+            await dialogGone(page, 'FigureQuestion');
+            await done();
+            assert.deepEqual(await drawnFrame(page), drawn, 'kept after "Abbrechen"');
+
+            done = await nextOpening(page);
+            await dropFile(page, 'native.figur.json', native.text);
+            await openDialog(page, 'FigureQuestion');
+            await page.keyboard.press('Enter');
+            await dialogGone(page, 'FigureQuestion');
+            await done();
+            assertSamePixels(await browserFrame(page), native.frame, 'the figure after "Figur öffnen"');
+            assert.deepEqual(await pointRow(page, 1), ['A', '1', '1']);
+        });
+    });
+});
