@@ -63,8 +63,12 @@ FigureActions::FigureActions(QWidget* window, QWidget* drawing, const LessonEngi
     connect(m_open, &QAction::triggered, this, &FigureActions::askToOpen);
 }
 
+bool FigureActions::asking() const {
+    return m_asking && m_asking->isVisible();
+}
+
 void FigureActions::askToOpen() {
-    if (m_asking) {
+    if (asking()) {
         return;
     }
     const QStringList recent = recentFigures();
@@ -97,7 +101,7 @@ void FigureActions::askToOpen() {
 }
 
 void FigureActions::chooseFile() {
-    if (m_asking && qobject_cast<QMenu*>(m_asking.data()) == nullptr) {
+    if (asking()) {
         return;
     }
     auto* qtTexts = new QtDialogTexts(this);  // before the dialog, which reads its texts
@@ -149,7 +153,7 @@ void FigureActions::offer(const Figure& figure, const QString& file) {
         show(figure, file);
         return;
     }
-    if (m_asking && qobject_cast<QMessageBox*>(m_asking.data()) != nullptr) {
+    if (asking()) {
         return;
     }
     auto* question = new QMessageBox(QMessageBox::Question, QApplication::applicationDisplayName(),

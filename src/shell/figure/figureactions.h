@@ -45,6 +45,8 @@ public:
     static void remember(const QString& path);
 
 private:
+    // A menu, dialog or question of ours is showing.
+    bool asking() const;
     void offer(const Figure& figure, const QString& file);
     void show(const Figure& figure, const QString& file);
 
@@ -53,7 +55,7 @@ private:
     const LessonEngine& m_engine;
     Opener m_openFigure;
     QAction* m_open = nullptr;
-    QPointer<QObject> m_asking;  // the open menu, dialog or question, if one is
+    QPointer<QWidget> m_asking;  // the menu, dialog or question shown last
 };
 
 }  // namespace vs
