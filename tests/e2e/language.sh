@@ -57,8 +57,10 @@ has err "„fr“" --language=fr
 answer 2 --language=en --colour
 has err "“--colour”" --language=en --colour
 answer 2 --language
-answer 2 blatt.png
-has err "„blatt.png“" blatt.png
+# One figure to start with is taken; a second argument is refused.
+answer 2 haus.figur.json blatt.png
+has err "„blatt.png“" haus.figur.json blatt.png
+silent out haus.figur.json blatt.png
 echo "the command line: answers without a display and refusals checked"
 
 require_tools Xvfb xdotool

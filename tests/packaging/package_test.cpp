@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "core/figure/figurefile.h"
 #include "shell/app/applicationidentity.h"
 
 namespace vs {
@@ -23,8 +25,10 @@ struct ToolRun {
     QString output;  // standard output and error together
 };
 
-ToolRun run(const QString& program, const QStringList& arguments) {
+ToolRun run(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolRun result;
@@ -191,6 +195,12 @@ TEST_F(PackageTest, HoldsTheProgramTheDesktopEntryTheIconsAndTheMetainfo) {
         // A transparent corner and an opaque middle: the star on a clear ground.
         EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << icon.toStdString();
         EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255) << icon.toStdString();
+        // The figure file shows the same icon.
+        const QString typeIcon = inRoot(
+            QStringLiteral("usr/share/icons/hicolor/%1x%1/mimetypes/"
+                           "application-x-verschiebung-figur.png")
+                .arg(size));
+        EXPECT_EQ(QImage(typeIcon), picture) << typeIcon.toStdString();
     }
     EXPECT_TRUE(
         QFileInfo::exists(inRoot(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(id))));
@@ -205,7 +215,9 @@ TEST_F(PackageTest, TheDesktopEntryStartsTheProgramUnderItsGermanName) {
     EXPECT_EQ(entry.value(QStringLiteral("Name")), QStringLiteral("Verschiebung"));
     EXPECT_EQ(entry.value(QStringLiteral("Name[de]")), QStringLiteral("Verschiebung"));
     EXPECT_TRUE(entry.value(QStringLiteral("Comment[de]")).contains(QStringLiteral("Figur")));
-    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("verschiebung"));
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("verschiebung %f"));
+    EXPECT_EQ(entry.value(QStringLiteral("MimeType")),
+              QStringLiteral("application/x-verschiebung-figur;"));
     EXPECT_EQ(entry.value(QStringLiteral("Icon")), id);
     const QStringList categories =
         entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -255,7 +267,8 @@ TEST_F(PackageTest, TheMetainfoPassesAppStreamValidationAlsoAgainstTheTree) {
           QStringLiteral("<summary xml:lang=\"de\">"), QStringLiteral("<content_rating"),
           QStringLiteral("<url type=\"homepage\">https://"),
           QStringLiteral("<release version=\"%1\" date=\"").arg(field("Version")),
-          QStringLiteral("<screenshot type=\"default\">")}) {
+          QStringLiteral("<screenshot type=\"default\">"),
+          QStringLiteral("<mediatype>application/x-verschiebung-figur</mediatype>")}) {
         EXPECT_TRUE(xml.contains(part)) << part.toStdString();
     }
 
@@ -287,6 +300,77 @@ TEST_F(PackageTest, TheBuildDrewTheScreenshotThatTheMetainfoShows) {
     EXPECT_EQ(shot.size(), QSize(1032, 701));
     // The paper's x axis, black, along row 336 of the paper, which starts 27 pixels down.
     EXPECT_EQ(shot.pixel(100, 27 + 336) & 0xFFFFFFU, 0U);
+}
+
+// Installed, the package declares the figure file's type: after the database updates that
+// Debian's triggers run, xdg-mime (as a file manager asks) knows a saved figure by its name and,
+// without a telling name, by its content, and names the lesson's entry as the program that opens
+// it. Asked on a desktop of no known kind (xdg-mime reads the type with mimetype) and on GNOME
+// (with gio).
+TEST_F(PackageTest, XdgMimeKnowsTheFigureFileAndOpensItWithTheLesson) {
+    const QString id = appId();
+    ASSERT_FALSE(id.isEmpty());
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QString installed = place.filePath(QStringLiteral("root"));
+    const ToolRun unpack =
+        run(QStringLiteral("dpkg"), {QStringLiteral("-x"), *deb, installed});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.output.toStdString();
+    const QString share = QDir(installed).filePath(QStringLiteral("usr/share"));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(share).filePath(QStringLiteral("mime/packages/%1.xml").arg(id))));
+    const ToolRun mime = run(QStringLiteral("update-mime-database"),
+                             {QDir(share).filePath(QStringLiteral("mime"))});
+    ASSERT_EQ(mime.exitCode, 0) << mime.output.toStdString();
+    const ToolRun desktop = run(QStringLiteral("update-desktop-database"),
+                                {QDir(share).filePath(QStringLiteral("applications"))});
+    ASSERT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
+    // The system's own types beside ours, so that application/json is known as it is to users.
+    QStringList dataDirs{share};
+    dataDirs.append(qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+                        .split(QLatin1Char(':'), Qt::SkipEmptyParts));
+
+    Figure figure;
+    figure.title = "Haus";
+    figure.points = {{-3, 2}, {-1, 2}, {-1, 4.5}};
+    const std::string text = writeFigure(figure);
+    const auto save = [&](const QString& name) {
+        const QString path = place.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return path;
+    };
+    const QString named = save(QStringLiteral("haus.figur.json"));
+    const QString bare = save(QStringLiteral("haus"));
+
+    for (const QString& kind : {QString(), QStringLiteral("GNOME")}) {
+        SCOPED_TRACE(kind.isEmpty() ? "no known desktop" : kind.toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataDirs.join(QLatin1Char(':')));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), place.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           place.filePath(QStringLiteral("config")));
+        environment.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+        environment.remove(QStringLiteral("DESKTOP_SESSION"));
+        environment.remove(QStringLiteral("KDE_FULL_SESSION"));
+        environment.remove(QStringLiteral("GNOME_DESKTOP_SESSION_ID"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), kind);
+        for (const QString& file : {named, bare}) {
+            const ToolRun type = run(QStringLiteral("xdg-mime"),
+                                     {QStringLiteral("query"), QStringLiteral("filetype"), file},
+                                     environment);
+            EXPECT_EQ(type.exitCode, 0) << type.output.toStdString();
+            EXPECT_EQ(type.output.trimmed(), QStringLiteral("application/x-verschiebung-figur"))
+                << QFileInfo(file).fileName().toStdString();
+        }
+        const ToolRun opener = run(QStringLiteral("xdg-mime"),
+                                   {QStringLiteral("query"), QStringLiteral("default"),
+                                    QStringLiteral("application/x-verschiebung-figur")},
+                                   environment);
+        EXPECT_EQ(opener.exitCode, 0) << opener.output.toStdString();
+        EXPECT_EQ(opener.output.trimmed(), id + QStringLiteral(".desktop"));
+    }
 }
 
 }  // namespace

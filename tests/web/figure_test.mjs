@@ -349,7 +349,7 @@ describe('the question before replacing points', () => {
             await openDialog(page, 'FigureQuestion');
             const question = await page.$eval('#FigureQuestion', (dialog) => [dialog.getAttribute('role'),
                 document.getElementById(dialog.getAttribute('aria-describedby')).textContent]);
-            assert.deepEqual(question, ['alertdialog', german('figure.replaceQuestion')]);
+            assert.deepEqual(question, ['alertdialog', german('figure.replace.question')]);
             assert.equal(await focusedText(page), 'Figur öffnen');
             await page.keyboard.press('Escape');
             await dialogGone(page, 'FigureQuestion');

@@ -120,7 +120,7 @@ export class FigureCommands {
         const answer = await askInDialog({
             id: 'FigureQuestion',
             title: pageText('program.name'),
-            text: this.core.text('figure.replaceQuestion'),
+            text: this.core.text('figure.replace.question'),
             choices: [{ value: 'open', label: pageText('page.figure.open') }],
             cancel: pageText('page.figure.cancel'),
             role: 'alertdialog',

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
+#include "core/figure/figurelink.h"
 #include "core/text/catalogue.h"
 
 namespace vs {
@@ -98,10 +100,20 @@ constexpr std::size_t HelpWidth = 79;
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine line;
     bool optionsEnded = false;
+    bool figureGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+        if (argument == "-") {
             refuse(line, CommandLine::Error::UnexpectedArgument, argument);
+            continue;
+        }
+        if (optionsEnded || argument.empty() || argument.front() != '-') {
+            if (figureGiven || argument.empty()) {
+                refuse(line, CommandLine::Error::UnexpectedArgument, argument);
+            } else {
+                line.figure = argument;
+                figureGiven = true;
+            }
             continue;
         }
         if (argument == "--") {
@@ -147,20 +159,51 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     return line;
 }
 
+FigureArgument figureArgumentKind(std::string_view argument, bool fileExists) {
+    if (fileExists) {
+        return FigureArgument::File;
+    }
+    if (argument.starts_with('#') || argument.starts_with(FigureLinkKey) ||
+        argument.find(std::string("#") + std::string(FigureLinkKey)) != std::string_view::npos) {
+        return FigureArgument::Link;
+    }
+    // A scheme: a letter, then letters, digits, "+", "-" or ".", then "://".
+    const std::size_t scheme = argument.find("://");
+    if (scheme == std::string_view::npos || scheme == 0 ||
+        std::isalpha(static_cast<unsigned char>(argument.front())) == 0) {
+        return FigureArgument::File;
+    }
+    const std::string_view name = argument.substr(0, scheme);
+    const bool isScheme = std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
+    });
+    if (!isScheme) {
+        return FigureArgument::File;
+    }
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool isFile = lower == "file";
+    return isFile ? FigureArgument::File : FigureArgument::Link;
+}
+
 std::string commandLineHelp(std::string_view program) {
     const std::string languageOption = "--" + std::string(LanguageOption) + "=<" +
                                        std::string(text(TextId::CliLanguageValue)) + ">";
-    const std::array<std::pair<std::string, std::string>, 3> options{{
+    const std::array<std::pair<std::string, std::string>, 4> options{{
         {"-h, --help", std::string(text(TextId::CliHelp))},
         {"-v, --version", std::string(text(TextId::CliVersion))},
         {languageOption,
          formatText(TextId::CliLanguage, {languageList(true), languages().front().code})},
+        {"<" + std::string(text(TextId::CliFigureValue)) + ">", std::string(text(TextId::CliFigure))},
     }};
     std::size_t column = 0;
     for (const auto& [names, what] : options) {
         column = std::max(column, names.size());
     }
     std::string help = formatText(TextId::CliUsage, {program});
+    help += '\n';
+    help += formatText(TextId::CliUsageFigure, {program});
     help += '\n';
     help += wrapped(text(TextId::CliAbout), 0, HelpWidth);
     help += "\n\n";
@@ -205,7 +248,7 @@ std::string commandLineError(const CommandLine& line, std::string_view program) 
            formatText(TextId::CliSeeHelp, {program}) + '\n';
 }
 
-int answerCommandLine(int argc, const char* const* argv) {
+int answerCommandLine(int argc, const char* const* argv, std::string* figure) {
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);
@@ -230,6 +273,9 @@ int answerCommandLine(int argc, const char* const* argv) {
     if (line.version) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
+    }
+    if (figure != nullptr) {
+        *figure = line.figure;
     }
     return -1;
 }

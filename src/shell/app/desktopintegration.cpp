@@ -7,8 +7,10 @@
 #include "shell/app/helpwindow.h"
 #include "shell/app/picturecopy.h"
 #include "shell/app/tfinter.h"
+#include "shell/figure/figureactions.h"
 #include "shell/widgets/paintbox.h"
 #include "shell/worksheet/currentpicture.h"
+#include "shell/worksheet/worksheetactions.h"
 
 namespace vs {
 
@@ -27,7 +29,15 @@ void setUpDesktopIntegration(TFInter& window) {
     new PictureCopy(window.paintBox(), [&window] {
         return visiblePicture(window.frameBitmap(), window.paintBox()->size());
     });
-    setUpWorksheets(window, window.engine());
+    WorksheetActions* worksheets = setUpWorksheets(window, window.engine());
+    new FigureActions(&window, window.paintBox(), window.engine(),
+                      [&window](const Figure& figure) { window.openFigure(figure); });
+    QObject::connect(worksheets, &WorksheetActions::saved, &window,
+                     [](const QString& path, PictureFormat format) {
+                         if (format == PictureFormat::Figure) {
+                             FigureActions::remember(path);
+                         }
+                     });
 }
 
 }  // namespace vs

@@ -99,6 +99,10 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     }
 }
 
+void TFInter::openFigure(const Figure& figure) {
+    act([this, &figure] { m_engine.openFigure(figure); });
+}
+
 TFInter::~TFInter() {
     m_engine.FormDestroy();
 }

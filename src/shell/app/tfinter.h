@@ -49,6 +49,8 @@ public:
     // One tick of the animation's timer: one step. The timer itself delivers as many ticks as
     // the time since its last ones calls for.
     void Timer1Timer();
+    // Shows a figure read from a file or a link in place of the pupil's.
+    void openFigure(const Figure& figure);
 
     // The widget of a named control; nullptr while the control has not been shown.
     QWidget* control(std::string_view name) const { return m_widgets.widget(name); }

@@ -12,7 +12,8 @@ WorksheetPicture currentPicture(const LessonEngine& engine) {
     const BoxSize box = engine.paintBoxSize();
     return {QSize(box.width, box.height),
             [scene = engine.scene(), geometry = engine.geometry(), arrows = engine.arrows()](
-                Canvas& canvas) { Darstellungx(canvas, scene, geometry, arrows); }};
+                Canvas& canvas) { Darstellungx(canvas, scene, geometry, arrows); },
+            engine.figure()};
 }
 
 WorksheetActions* setUpWorksheets(QWidget& window, const LessonEngine& engine) {

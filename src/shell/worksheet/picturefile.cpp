@@ -47,19 +47,21 @@ SaveFailure openFailure(const QFileInfo& file) {
     return SaveFailure::FolderNotWritable;
 }
 
-SaveResult failed(SaveFailure failure, const QString& path, bool existed) {
-    return {failure, saveFailureMessage(failure, path, existed)};
+SaveResult failed(SaveFailure failure, const QString& path, bool existed, PictureFormat format) {
+    return {failure, saveFailureMessage(failure, path, existed, format)};
 }
 
 }  // namespace
 
-QString saveFailureMessage(SaveFailure failure, const QString& path, bool existed) {
+QString saveFailureMessage(SaveFailure failure, const QString& path, bool existed,
+                           PictureFormat format) {
     if (failure == SaveFailure::None) {
         return {};
     }
     const QFileInfo file(path);
     // Paragraphs: what failed, why, the old file's fate, the drawing's.
-    QStringList paragraphs{qtText(TextId::SaveFailed).arg(quoted(file.fileName())),
+    const TextId what = format == PictureFormat::Figure ? TextId::SaveFigureFailed : TextId::SaveFailed;
+    QStringList paragraphs{qtText(what).arg(quoted(file.fileName())),
                            reasonFor(failure, file)};
     if (existed) {
         paragraphs.append(qtText(TextId::SaveUnchanged).arg(quoted(file.fileName())));
@@ -78,21 +80,21 @@ SaveResult savePicture(const WorksheetPicture& picture, const QString& path, Pic
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!writePicture(picture, format, buffer)) {
-        return failed(SaveFailure::TooLarge, path, existed);
+        return failed(SaveFailure::TooLarge, path, existed, format);
     }
     QSaveFile out(path);
     out.setDirectWriteFallback(false);  // never write into the old file itself
     if (!out.open(QIODevice::WriteOnly)) {
-        return failed(openFailure(file), path, existed);
+        return failed(openFailure(file), path, existed, format);
     }
     if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
         out.cancelWriting();
-        return failed(SaveFailure::WriteFailed, path, existed);
+        return failed(SaveFailure::WriteFailed, path, existed, format);
     }
     if (!out.commit()) {
         return failed(QFileInfo::exists(file.absolutePath()) ? SaveFailure::WriteFailed
                                                              : SaveFailure::FolderMissing,
-                      path, existed);
+                      path, existed, format);
     }
     return {};
 }

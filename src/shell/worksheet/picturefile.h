@@ -29,8 +29,9 @@ struct SaveResult {
 // that was there before stays as it was and no half-written file is left.
 SaveResult savePicture(const WorksheetPicture& picture, const QString& path, PictureFormat format);
 
-// The message for a failure to save `path`; `existed` says whether a file of that name was
-// there before.
-QString saveFailureMessage(SaveFailure failure, const QString& path, bool existed);
+// The message for a failure to save `path` in `format`; `existed` says whether a file of that
+// name was there before.
+QString saveFailureMessage(SaveFailure failure, const QString& path, bool existed,
+                           PictureFormat format = PictureFormat::Png);
 
 }  // namespace vs

@@ -8,7 +8,9 @@
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <string>
 
+#include "core/figure/figurefile.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/widgets/qttext.h"
 #include "shell/worksheet/paintercanvas.h"
@@ -83,6 +85,8 @@ QString suffixOf(PictureFormat format) {
             return QStringLiteral("svg");
         case PictureFormat::Pdf:
             return QStringLiteral("pdf");
+        case PictureFormat::Figure:
+            return QStringLiteral("figur.json");
         case PictureFormat::Png:
         case PictureFormat::ScreenPng:
             break;
@@ -147,6 +151,11 @@ bool writePicture(const WorksheetPicture& picture, PictureFormat format, QIODevi
         case PictureFormat::ScreenPng: {
             const QImage image = screenImage(picture);
             return !image.isNull() && image.save(&device, "PNG");
+        }
+        case PictureFormat::Figure: {
+            const std::string text = writeFigure(picture.figure);
+            const auto size = static_cast<qint64>(text.size());
+            return device.write(text.data(), size) == size;
         }
     }
     return false;

@@ -10,14 +10,15 @@ class QIODevice;
 namespace vs {
 
 // The kinds of file a drawing can be saved as. PNG comes at true scale in print quality or
-// pixel for pixel as on the screen; SVG and PDF are vectors at true scale.
-enum class PictureFormat { Png, ScreenPng, Svg, Pdf };
+// pixel for pixel as on the screen; SVG and PDF are vectors at true scale. A figure file keeps
+// the figure itself, for opening it again (Ctrl+O) here or in the browser.
+enum class PictureFormat { Png, ScreenPng, Svg, Pdf, Figure };
 
 inline constexpr int PngDotsPerInch = 300;
 // The screen's pixels at true scale: 50 pixels to the centimetre.
 inline constexpr int ScreenDotsPerInch = 127;
 
-// The file name ending of a format, without the dot.
+// The file name ending of a format, without the first dot: "png", ..., "figur.json".
 QString suffixOf(PictureFormat format);
 
 // The drawing as a PNG image at 300 dpi, 1 cm to the unit; null if the picture is empty or

@@ -9,8 +9,17 @@ namespace vs {
 
 namespace {
 
+bool endsWith(const QString& name, const QString& ending) {
+    return name.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive);
+}
+
 // The format a file name's ending stands for, given the selected one for a ".png" name.
-bool formatOfEnding(const QString& suffix, PictureFormat selected, PictureFormat& format) {
+bool formatOfEnding(const QString& name, PictureFormat selected, PictureFormat& format) {
+    if (endsWith(name, suffixOf(PictureFormat::Figure))) {
+        format = PictureFormat::Figure;
+        return true;
+    }
+    const QString suffix = QFileInfo(name).suffix();
     if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
         format = PictureFormat::Svg;
         return true;
@@ -35,6 +44,7 @@ QList<PictureFileType> savableFileTypes() {
         {qtText(TextId::SaveTypeScreenPng), PictureFormat::ScreenPng},
         {qtText(TextId::SaveTypeSvg), PictureFormat::Svg},
         {qtText(TextId::SaveTypePdf), PictureFormat::Pdf},
+        {qtText(TextId::FigureFileType), PictureFormat::Figure},
     };
 }
 
@@ -43,8 +53,13 @@ PictureChoice choiceFor(const QString& path, int typeIndex) {
     const PictureFormat selected =
         types.at(typeIndex >= 0 && typeIndex < types.size() ? typeIndex : 0).format;
     PictureFormat format = selected;
-    if (formatOfEnding(QFileInfo(path).suffix(), selected, format)) {
+    if (formatOfEnding(QFileInfo(path).fileName(), selected, format)) {
         return {path, format};
+    }
+    // A figure named "*.json" becomes "*.figur.json", the ending its file type is known by.
+    const QString json = QStringLiteral(".json");
+    if (selected == PictureFormat::Figure && path.endsWith(json, Qt::CaseInsensitive)) {
+        return {path.chopped(json.size()) + QLatin1Char('.') + suffixOf(selected), selected};
     }
     return {path + QLatin1Char('.') + suffixOf(selected), selected};
 }
@@ -94,10 +109,14 @@ void SaveDialog::typeSelected(const QString& /*typeName*/) {
     if (files.size() != 1) {
         return;
     }
-    const QFileInfo typed(files.front());
+    const QString typed = QFileInfo(files.front()).fileName();
     PictureFormat old = format;
-    if (!typed.completeBaseName().isEmpty() && formatOfEnding(typed.suffix(), format, old)) {
-        selectFile(typed.completeBaseName() + QLatin1Char('.') + suffixOf(format));
+    if (!formatOfEnding(typed, format, old)) {
+        return;
+    }
+    const QString base = typed.chopped(suffixOf(old).size() + 1);
+    if (!base.isEmpty()) {
+        selectFile(base + QLatin1Char('.') + suffixOf(format));
     }
 }
 

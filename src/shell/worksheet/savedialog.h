@@ -25,11 +25,13 @@ QList<PictureFileType> savableFileTypes();
 
 // The file for a name typed in the dialog while the file type `typeIndex` is selected: a name
 // with a known ending keeps it and is written in that format (a PNG in the size the type says);
-// any other name gets the selected type's ending.
+// any other name gets the selected type's ending, except that a figure's "*.json" becomes
+// "*.figur.json".
 PictureChoice choiceFor(const QString& path, int typeIndex);
 
 // "Bild speichern": Qt's own file dialog with German texts, keyboard-driven, named for screen
-// readers, offering PNG (at 300 dpi or at screen size), SVG and PDF. It opens in `folder`.
+// readers, offering PNG (at 300 dpi or at screen size), SVG, PDF and the figure file. It opens
+// in `folder`.
 class SaveDialog : public QFileDialog {
     Q_OBJECT
 public:

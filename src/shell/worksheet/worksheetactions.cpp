@@ -116,8 +116,10 @@ bool WorksheetActions::save(const WorksheetPicture& picture, const PictureChoice
     const SaveResult result = savePicture(picture, choice.path, choice.format);
     if (!result.ok()) {
         showErrorBox(m_window, result.message);
+        return false;
     }
-    return result.ok();
+    Q_EMIT saved(choice.path, choice.format);
+    return true;
 }
 
 bool WorksheetActions::print(const WorksheetPicture& picture) {

@@ -49,6 +49,10 @@ public:
     // The printer, kept from print to print with the user's choices; A4 portrait at first.
     QPrinter& printer();
 
+Q_SIGNALS:
+    // A file was saved completely as `path`.
+    void saved(const QString& path, vs::PictureFormat format);
+
 private:
     QWidget* m_window;
     PictureSource m_source;

@@ -21,6 +21,7 @@ struct LineCase {
     const char* language;
     Error error;
     const char* wrong;
+    const char* figure = "";
 };
 
 class CommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -33,6 +34,7 @@ TEST_P(CommandLineTest, ReadsOursPassesQtsAndRefusesTheRest) {
     EXPECT_EQ(line.language, c.language);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.wrong, c.wrong);
+    EXPECT_EQ(line.figure, c.figure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,14 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  Error::UnknownOption,
                  "-language=en"},
-        LineCase{"AFile", {"blatt.png"}, false, false, "", Error::UnexpectedArgument, "blatt.png"},
-        LineCase{"AFileAfterTheEnd",
-                 {"--", "--help"},
+        LineCase{"AFigureFile", {"haus.figur.json"}, false, false, "", Error::None, "",
+                 "haus.figur.json"},
+        LineCase{"AnyFileIsTheFigure", {"blatt.png"}, false, false, "", Error::None, "",
+                 "blatt.png"},
+        LineCase{"AFigureWithOptionsAround",
+                 {"--language=en", "/tmp/haus.figur.json", "-style=fusion"},
+                 false,
+                 false,
+                 "en",
+                 Error::None,
+                 "",
+                 "/tmp/haus.figur.json"},
+        LineCase{"ALinkFragment", {"#figur=eyJm"}, false, false, "", Error::None, "",
+                 "#figur=eyJm"},
+        LineCase{"AFigureAfterTheEnd", {"--", "--help"}, false, false, "", Error::None, "",
+                 "--help"},
+        LineCase{"TwoFiguresAreRefusedAtTheSecond",
+                 {"a.figur.json", "b.figur.json"},
                  false,
                  false,
                  "",
                  Error::UnexpectedArgument,
-                 "--help"},
+                 "b.figur.json",
+                 "a.figur.json"},
+        LineCase{"TwoFiguresOneAfterTheEnd",
+                 {"a.figur.json", "--", "-b"},
+                 false,
+                 false,
+                 "",
+                 Error::UnexpectedArgument,
+                 "-b",
+                 "a.figur.json"},
+        LineCase{"AnEmptyArgumentIsNoFigure", {""}, false, false, "", Error::UnexpectedArgument,
+                 ""},
+        LineCase{"AFigureAndHelp", {"a.figur.json", "--help"}, true, false, "", Error::None, "",
+                 "a.figur.json"},
         LineCase{"ALoneDash", {"-"}, false, false, "", Error::UnexpectedArgument, "-"},
         LineCase{"TheFirstErrorIsTold",
                  {"--bad", "--language=fr", "--help"},
@@ -113,11 +143,43 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(FigureArgumentTest, AFileThatIsThereIsAFileElseTheFormDecides) {
+    struct Case {
+        const char* argument;
+        bool exists;
+        FigureArgument kind;
+    };
+    const Case cases[] = {
+        {"haus.figur.json", false, FigureArgument::File},
+        {"/home/lehrer/Figuren/haus.figur.json", true, FigureArgument::File},
+        {"#figur=eyJm", false, FigureArgument::Link},
+        {"figur=eyJm", false, FigureArgument::Link},
+        {"#etwas", false, FigureArgument::Link},
+        {"https://example.org/verschiebung/#figur=eyJm", false, FigureArgument::Link},
+        {"https://example.org/verschiebung/", false, FigureArgument::Link},
+        {"HTTP://example.org/", false, FigureArgument::Link},
+        {"file:///tmp/haus.figur.json", false, FigureArgument::File},
+        {"FILE:///tmp/haus.figur.json", false, FigureArgument::File},
+        {"file:///srv/verschiebung/index.html#figur=eyJm", false, FigureArgument::Link},
+        {"Ordner/figur=1.json", false, FigureArgument::File},
+        {"figur=eyJm", true, FigureArgument::File},  // a file of that very name
+        {"://nichts", false, FigureArgument::File},
+        {"1http://x", false, FigureArgument::File},
+        {"a b://x", false, FigureArgument::File},
+        {"", false, FigureArgument::File},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(figureArgumentKind(c.argument, c.exists), c.kind) << c.argument;
+    }
+}
+
 TEST(CommandLineTextTest, TheHelpListsTheOptionsAndTheLanguagesInTheChosenLanguage) {
     const std::string german = commandLineHelp("verschiebung");
     EXPECT_EQ(german.rfind("Aufruf: verschiebung [Optionen]\n", 0), 0U) << german;
     for (const char* part : {"-h, --help", "-v, --version", "--language=<Sprache>",
-                             "de (Deutsch), en (English)", "-platform"}) {
+                             "de (Deutsch), en (English)", "-platform",
+                             "\n  oder: verschiebung [Optionen] <Figur>\n", "  <Figur>  ",
+                             "*.figur.json"}) {
         EXPECT_NE(german.find(part), std::string::npos) << part << " in\n" << german;
     }
     const LanguageScope english("en");

@@ -10,6 +10,7 @@
 
 #include <csignal>
 
+#include "core/figure/figurefile.h"
 #include "ordinaryuser.h"
 #include "scriptedscene.h"
 #include "shell/worksheet/picturefile.h"
@@ -140,6 +141,46 @@ TEST(SaveFailureMessageTest, SaysWhatFailedAndThatNothingIsLost) {
                                               "unverändert.")));
     }
     EXPECT_TRUE(saveFailureMessage(SaveFailure::None, QStringLiteral("a.png"), true).isEmpty());
+}
+
+// A figure file goes the same way, all or nothing, and its message speaks of the figure.
+TEST_F(PictureFileTest, AFigureFileReplacesTheOldOneWholeOrNotAtAll) {
+    WorksheetPicture picture = scripted.picture();
+    picture.figure.title = "Haus";
+    picture.figure.points = {{-3, 2}, {-1, 2}, {-1, 4.5}};
+    picture.figure.shift = {4, -2};
+    picture.figure.switches.grid = true;
+    const QString figure = QDir(folder).filePath(QStringLiteral("haus.figur.json"));
+    QFile old(figure);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(OldContent);
+    old.close();
+    ASSERT_TRUE(test::giveToTestUser(figure));
+
+    ASSERT_TRUE(test::makeReadOnly(folder));
+    SaveResult refused;
+    {
+        const test::AsOrdinaryUser user;
+        ASSERT_TRUE(user.isOrdinary());
+        refused = savePicture(picture, figure, PictureFormat::Figure);
+    }
+    EXPECT_EQ(refused.failure, SaveFailure::FolderNotWritable);
+    EXPECT_TRUE(refused.message.startsWith(
+        QStringLiteral("Die Figur konnte nicht als „haus.figur.json“ gespeichert werden.")))
+        << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains(
+        QStringLiteral("Die vorhandene Datei „haus.figur.json“ ist unverändert.")));
+    EXPECT_EQ(contentOf(figure), OldContent);
+
+    ASSERT_TRUE(test::openToEveryone(folder));
+    ASSERT_TRUE(savePicture(picture, figure, PictureFormat::Figure).ok());
+    const QByteArray written = contentOf(figure);
+    EXPECT_EQ(written.toStdString(), writeFigure(picture.figure));
+    const FigureReading reading = readFigure(written.toStdString());
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    EXPECT_EQ(*reading.figure(), picture.figure);
+    EXPECT_EQ(filesInFolder(),
+              (QStringList{QStringLiteral("blatt.png"), QStringLiteral("haus.figur.json")}));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(PdfPrinterTest, PrintsTheSamePageAsTheSavedPdfCentredOnA4) {
 
 TEST_F(PdfPrinterTest, ADrawingTooLargeForTheSheetIsMadeSmallerWithANote) {
     // A maximised window's panel: 1800 x 1000 pixels, 36 cm wide at true scale.
-    const WorksheetPicture wide{QSize(1800, 1000), scripted.picture().draw};
+    const WorksheetPicture wide{QSize(1800, 1000), scripted.picture().draw, {}};
     const QString print = printed(wide, QStringLiteral("gross.pdf"));
     const QString text = test::popplerText(print);
     EXPECT_TRUE(text.contains(QStringLiteral("Verkleinert: 1 Einheit = "))) << text.toStdString();

@@ -15,7 +15,7 @@ namespace {
 struct ChoiceCase {
     const char* name;
     const char* typed;
-    int typeIndex;  // in the dialog's order: PNG 300 dpi, PNG screen size, SVG, PDF
+    int typeIndex;  // in the dialog's order: PNG 300 dpi, PNG screen size, SVG, PDF, figure
     const char* path;
     PictureFormat format;
 };
@@ -39,7 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PngAtScreenSize", "/a/b.png", 1, "/a/b.png", PictureFormat::ScreenPng},
         ChoiceCase{"PngTypedWhileSvgIsSelected", "/a/b.png", 2, "/a/b.png", PictureFormat::Png},
         ChoiceCase{"UnknownEndingGetsTheTypes", "/a/b.jpg", 2, "/a/b.jpg.svg", PictureFormat::Svg},
-        ChoiceCase{"TypeOutOfRangeMeansTheFirst", "/a/b", 9, "/a/b.png", PictureFormat::Png}),
+        ChoiceCase{"TypeOutOfRangeMeansTheFirst", "/a/b", 9, "/a/b.png", PictureFormat::Png},
+        ChoiceCase{"FigureWithoutEnding", "/a/haus", 4, "/a/haus.figur.json", PictureFormat::Figure},
+        ChoiceCase{"FigureEndingWinsOverTheType", "/a/haus.figur.json", 0, "/a/haus.figur.json",
+                   PictureFormat::Figure},
+        ChoiceCase{"FigureEndingInCapitals", "/a/Haus.FIGUR.JSON", 2, "/a/Haus.FIGUR.JSON",
+                   PictureFormat::Figure},
+        ChoiceCase{"PlainJsonBecomesAFigureFile", "/a/haus.json", 4, "/a/haus.figur.json",
+                   PictureFormat::Figure},
+        ChoiceCase{"PlainJsonWhileAPictureIsSelected", "/a/haus.json", 3, "/a/haus.json.pdf",
+                   PictureFormat::Pdf},
+        ChoiceCase{"FigureInAFolderWithDots", "/a.figur.json/haus", 4,
+                   "/a.figur.json/haus.figur.json", PictureFormat::Figure},
+        ChoiceCase{"PngTypedWhileFigureIsSelected", "/a/b.png", 4, "/a/b.png", PictureFormat::Png}),
     [](const ::testing::TestParamInfo<ChoiceCase>& row) { return std::string(row.param.name); });
 
 TEST(SaveDialogTest, ANewFileTypeChangesTheEndingOfTheName) {
@@ -55,7 +67,12 @@ TEST(SaveDialogTest, ANewFileTypeChangesTheEndingOfTheName) {
     ASSERT_NE(types, nullptr);
     types->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(test::waitUntil([types] { return types->hasFocus(); }));
-    QTest::keyClick(types, Qt::Key_End);  // the last type: PDF
+    QTest::keyClick(types, Qt::Key_End);  // the last type: the figure
+    EXPECT_EQ(dialog.choice(),
+              (PictureChoice{
+                  QDir(folder.path()).filePath(QStringLiteral("Verschiebung.figur.json")),
+                  PictureFormat::Figure}));
+    QTest::keyClick(types, Qt::Key_Up);  // PDF: the figure's two-part ending goes as a whole
     EXPECT_EQ(dialog.choice(),
               (PictureChoice{QDir(folder.path()).filePath(QStringLiteral("Verschiebung.pdf")),
                              PictureFormat::Pdf}));

@@ -52,7 +52,8 @@ struct ScriptedScene {
     WorksheetPicture picture() const {
         return {Size, [scene = scene, geometry = geometry](Canvas& canvas) {
                     Darstellungx(canvas, scene, geometry, true);
-                }};
+                },
+                {}};
     }
 };
 

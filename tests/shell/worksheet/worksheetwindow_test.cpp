@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/figure/figurefile.h"
 #include "ordinaryuser.h"
 #include "outsidetools.h"
 #include "shell/app/desktopwindow.h"
@@ -141,7 +142,7 @@ TEST_F(WorksheetWindowTest, CtrlSOpensAGermanNamedDialogAndTheKeyboardSavesTheSh
     // Tab reaches the file type; the arrow key picks the screen-size PNG.
     auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
-    EXPECT_EQ(types->count(), 4);
+    EXPECT_EQ(types->count(), 5);
     for (int tab = 0; tab < 12 && !types->hasFocus(); ++tab) {
         type(Qt::Key_Tab);
     }
@@ -162,6 +163,37 @@ TEST_F(WorksheetWindowTest, CtrlSOpensAGermanNamedDialogAndTheKeyboardSavesTheSh
     EXPECT_EQ(again->directory().absolutePath(), QDir(temporary.path()).absolutePath());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([this] { return window.findChild<SaveDialog*>() == nullptr; }));
+}
+
+TEST_F(WorksheetWindowTest, CtrlSWithTheFigureTypeWritesAFigureThatReadsBackAsTheLessonsFigure) {
+    SaveDialog* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy saved(actions(), &WorksheetActions::saved);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    for (int tab = 0; tab < 12 && !types->hasFocus(); ++tab) {
+        type(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(types->hasFocus());
+    type(Qt::Key_End);
+    EXPECT_EQ(types->currentText(), QStringLiteral("Figur (*.figur.json)"));
+
+    // A name without an ending gets the figure's.
+    typeFileName(dialog, temporary.filePath(QStringLiteral("haus")));
+    const QString path = temporary.filePath(QStringLiteral("haus.figur.json"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const FigureReading reading = readFigure(file.readAll().toStdString());
+    ASSERT_TRUE(reading.ok()) << reading.message();
+    const Figure expected = window.engine().figure();
+    EXPECT_EQ(*reading.figure(), expected);
+    ASSERT_EQ(expected.points.size(), 3U);
+    EXPECT_EQ(expected.shift.x, 60.0 / UnitPx);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.front().at(0).toString(), path);
+    EXPECT_EQ(saved.front().at(1).value<PictureFormat>(), PictureFormat::Figure);
 }
 
 TEST_F(WorksheetWindowTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndTheLesson) {
