@@ -196,10 +196,9 @@ TEST_F(PackageTest, HoldsTheProgramTheDesktopEntryTheIconsAndTheMetainfo) {
         EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << icon.toStdString();
         EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255) << icon.toStdString();
         // The figure file shows the same icon.
-        const QString typeIcon = inRoot(
-            QStringLiteral("usr/share/icons/hicolor/%1x%1/mimetypes/"
-                           "application-x-verschiebung-figur.png")
-                .arg(size));
+        const QString typeIcon = inRoot(QStringLiteral("usr/share/icons/hicolor/%1x%1/mimetypes/"
+                                                       "application-x-verschiebung-figur.png")
+                                            .arg(size));
         EXPECT_EQ(QImage(typeIcon), picture) << typeIcon.toStdString();
     }
     EXPECT_TRUE(
@@ -313,22 +312,22 @@ TEST_F(PackageTest, XdgMimeKnowsTheFigureFileAndOpensItWithTheLesson) {
     QTemporaryDir place;
     ASSERT_TRUE(place.isValid());
     const QString installed = place.filePath(QStringLiteral("root"));
-    const ToolRun unpack =
-        run(QStringLiteral("dpkg"), {QStringLiteral("-x"), *deb, installed});
+    const ToolRun unpack = run(QStringLiteral("dpkg"), {QStringLiteral("-x"), *deb, installed});
     ASSERT_EQ(unpack.exitCode, 0) << unpack.output.toStdString();
     const QString share = QDir(installed).filePath(QStringLiteral("usr/share"));
-    EXPECT_TRUE(QFileInfo::exists(
-        QDir(share).filePath(QStringLiteral("mime/packages/%1.xml").arg(id))));
-    const ToolRun mime = run(QStringLiteral("update-mime-database"),
-                             {QDir(share).filePath(QStringLiteral("mime"))});
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(share).filePath(QStringLiteral("mime/packages/%1.xml").arg(id))));
+    const ToolRun mime =
+        run(QStringLiteral("update-mime-database"), {QDir(share).filePath(QStringLiteral("mime"))});
     ASSERT_EQ(mime.exitCode, 0) << mime.output.toStdString();
     const ToolRun desktop = run(QStringLiteral("update-desktop-database"),
                                 {QDir(share).filePath(QStringLiteral("applications"))});
     ASSERT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
     // The system's own types beside ours, so that application/json is known as it is to users.
     QStringList dataDirs{share};
-    dataDirs.append(qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
-                        .split(QLatin1Char(':'), Qt::SkipEmptyParts));
+    dataDirs.append(
+        qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+            .split(QLatin1Char(':'), Qt::SkipEmptyParts));
 
     Figure figure;
     figure.title = "Haus";
@@ -357,9 +356,9 @@ TEST_F(PackageTest, XdgMimeKnowsTheFigureFileAndOpensItWithTheLesson) {
         environment.remove(QStringLiteral("GNOME_DESKTOP_SESSION_ID"));
         environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), kind);
         for (const QString& file : {named, bare}) {
-            const ToolRun type = run(QStringLiteral("xdg-mime"),
-                                     {QStringLiteral("query"), QStringLiteral("filetype"), file},
-                                     environment);
+            const ToolRun type =
+                run(QStringLiteral("xdg-mime"),
+                    {QStringLiteral("query"), QStringLiteral("filetype"), file}, environment);
             EXPECT_EQ(type.exitCode, 0) << type.output.toStdString();
             EXPECT_EQ(type.output.trimmed(), QStringLiteral("application/x-verschiebung-figur"))
                 << QFileInfo(file).fileName().toStdString();

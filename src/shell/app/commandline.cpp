@@ -195,7 +195,8 @@ std::string commandLineHelp(std::string_view program) {
         {"-v, --version", std::string(text(TextId::CliVersion))},
         {languageOption,
          formatText(TextId::CliLanguage, {languageList(true), languages().front().code})},
-        {"<" + std::string(text(TextId::CliFigureValue)) + ">", std::string(text(TextId::CliFigure))},
+        {"<" + std::string(text(TextId::CliFigureValue)) + ">",
+         std::string(text(TextId::CliFigure))},
     }};
     std::size_t column = 0;
     for (const auto& [names, what] : options) {

@@ -31,8 +31,7 @@ QString startFolder() {
     if (!recent.isEmpty()) {
         return QFileInfo(recent.front()).absolutePath();
     }
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
@@ -88,8 +87,9 @@ void FigureActions::askToOpen() {
         entry->setToolTip(QDir::toNativeSeparators(file));
         entry->setStatusTip(QDir::toNativeSeparators(file));
         // After the menu has closed, so that a question or a message has the window to itself.
-        connect(entry, &QAction::triggered, this, [this, file] { openFile(file); },
-                Qt::QueuedConnection);
+        connect(
+            entry, &QAction::triggered, this, [this, file] { openFile(file); },
+            Qt::QueuedConnection);
     }
     menu->addSeparator();
     QAction* choose = menu->addAction(qtText(TextId::FigureOpenAction));
@@ -120,8 +120,9 @@ void FigureActions::chooseFile() {
     dialog->setNameFilters({qtText(TextId::FigureFileType), qtText(TextId::FigureAllFiles)});
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this](const QString& file) { openFile(file); }, Qt::QueuedConnection);
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { openFile(file); },
+        Qt::QueuedConnection);
     m_asking = dialog;
     dialog->open();
 }
@@ -156,14 +157,14 @@ void FigureActions::offer(const Figure& figure, const QString& file) {
     if (asking()) {
         return;
     }
-    auto* question = new QMessageBox(QMessageBox::Question, QApplication::applicationDisplayName(),
-                                     qtText(TextId::FigureReplaceQuestion), QMessageBox::NoButton,
-                                     m_window);
+    auto* question =
+        new QMessageBox(QMessageBox::Question, QApplication::applicationDisplayName(),
+                        qtText(TextId::FigureReplaceQuestion), QMessageBox::NoButton, m_window);
     question->setObjectName(QStringLiteral("ReplaceFigureQuestion"));
-    QPushButton* open = question->addButton(qtText(TextId::FigureOpenAccept),
-                                            QMessageBox::AcceptRole);
-    QPushButton* cancel = question->addButton(qtText(TextId::FigureOpenReject),
-                                              QMessageBox::RejectRole);
+    QPushButton* open =
+        question->addButton(qtText(TextId::FigureOpenAccept), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        question->addButton(qtText(TextId::FigureOpenReject), QMessageBox::RejectRole);
     question->setDefaultButton(open);
     question->setEscapeButton(cancel);
     question->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,8 +16,8 @@ namespace {
 
 // Paragraphs: what failed, why, and that the drawing stays.
 OpenedFigure refused(const QString& what, const QString& why) {
-    return {std::nullopt, QStringList{what, why, qtText(TextId::FigureOpenKept)}.join(
-                              QStringLiteral("\n\n"))};
+    return {std::nullopt,
+            QStringList{what, why, qtText(TextId::FigureOpenKept)}.join(QStringLiteral("\n\n"))};
 }
 
 QString fileFailed(const QString& path) {

@@ -52,7 +52,8 @@ void rememberFigure(const QString& path) {
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QSettings settings(QSettings::UserScope, settingsName(), settingsName());
-    settings.setValue(recentKey(), toQt(withRecentFigure(stored(settings), absolute.toStdString())));
+    settings.setValue(recentKey(),
+                      toQt(withRecentFigure(stored(settings), absolute.toStdString())));
 }
 
 }  // namespace vs

@@ -60,9 +60,9 @@ QString saveFailureMessage(SaveFailure failure, const QString& path, bool existe
     }
     const QFileInfo file(path);
     // Paragraphs: what failed, why, the old file's fate, the drawing's.
-    const TextId what = format == PictureFormat::Figure ? TextId::SaveFigureFailed : TextId::SaveFailed;
-    QStringList paragraphs{qtText(what).arg(quoted(file.fileName())),
-                           reasonFor(failure, file)};
+    const TextId what =
+        format == PictureFormat::Figure ? TextId::SaveFigureFailed : TextId::SaveFailed;
+    QStringList paragraphs{qtText(what).arg(quoted(file.fileName())), reasonFor(failure, file)};
     if (existed) {
         paragraphs.append(qtText(TextId::SaveUnchanged).arg(quoted(file.fileName())));
     }

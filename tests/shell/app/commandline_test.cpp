@@ -76,10 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  Error::UnknownOption,
                  "-language=en"},
-        LineCase{"AFigureFile", {"haus.figur.json"}, false, false, "", Error::None, "",
+        LineCase{"AFigureFile",
+                 {"haus.figur.json"},
+                 false,
+                 false,
+                 "",
+                 Error::None,
+                 "",
                  "haus.figur.json"},
-        LineCase{"AnyFileIsTheFigure", {"blatt.png"}, false, false, "", Error::None, "",
-                 "blatt.png"},
+        LineCase{
+            "AnyFileIsTheFigure", {"blatt.png"}, false, false, "", Error::None, "", "blatt.png"},
         LineCase{"AFigureWithOptionsAround",
                  {"--language=en", "/tmp/haus.figur.json", "-style=fusion"},
                  false,
@@ -88,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Error::None,
                  "",
                  "/tmp/haus.figur.json"},
-        LineCase{"ALinkFragment", {"#figur=eyJm"}, false, false, "", Error::None, "",
-                 "#figur=eyJm"},
-        LineCase{"AFigureAfterTheEnd", {"--", "--help"}, false, false, "", Error::None, "",
-                 "--help"},
+        LineCase{
+            "ALinkFragment", {"#figur=eyJm"}, false, false, "", Error::None, "", "#figur=eyJm"},
+        LineCase{
+            "AFigureAfterTheEnd", {"--", "--help"}, false, false, "", Error::None, "", "--help"},
         LineCase{"TwoFiguresAreRefusedAtTheSecond",
                  {"a.figur.json", "b.figur.json"},
                  false,
@@ -108,9 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Error::UnexpectedArgument,
                  "-b",
                  "a.figur.json"},
-        LineCase{"AnEmptyArgumentIsNoFigure", {""}, false, false, "", Error::UnexpectedArgument,
-                 ""},
-        LineCase{"AFigureAndHelp", {"a.figur.json", "--help"}, true, false, "", Error::None, "",
+        LineCase{
+            "AnEmptyArgumentIsNoFigure", {""}, false, false, "", Error::UnexpectedArgument, ""},
+        LineCase{"AFigureAndHelp",
+                 {"a.figur.json", "--help"},
+                 true,
+                 false,
+                 "",
+                 Error::None,
+                 "",
                  "a.figur.json"},
         LineCase{"ALoneDash", {"-"}, false, false, "", Error::UnexpectedArgument, "-"},
         LineCase{"TheFirstErrorIsTold",
@@ -176,10 +188,10 @@ TEST(FigureArgumentTest, AFileThatIsThereIsAFileElseTheFormDecides) {
 TEST(CommandLineTextTest, TheHelpListsTheOptionsAndTheLanguagesInTheChosenLanguage) {
     const std::string german = commandLineHelp("verschiebung");
     EXPECT_EQ(german.rfind("Aufruf: verschiebung [Optionen]\n", 0), 0U) << german;
-    for (const char* part : {"-h, --help", "-v, --version", "--language=<Sprache>",
-                             "de (Deutsch), en (English)", "-platform",
-                             "\n  oder: verschiebung [Optionen] <Figur>\n", "  <Figur>  ",
-                             "*.figur.json"}) {
+    for (const char* part :
+         {"-h, --help", "-v, --version", "--language=<Sprache>", "de (Deutsch), en (English)",
+          "-platform", "\n  oder: verschiebung [Optionen] <Figur>\n", "  <Figur>  ",
+          "*.figur.json"}) {
         EXPECT_NE(german.find(part), std::string::npos) << part << " in\n" << german;
     }
     const LanguageScope english("en");

@@ -120,9 +120,8 @@ TEST_F(FigureWindowTest, CtrlOWithoutRecentFiguresGoesToAGermanFileDialogThatOpe
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Figur öffnen"));
     EXPECT_EQ(dialog->accessibleName(), QStringLiteral("Figur öffnen"));
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(dialog->nameFilters(),
-              (QStringList{QStringLiteral("Figur (*.figur.json)"),
-                           QStringLiteral("Alle Dateien (*)")}));
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("Figur (*.figur.json)"),
+                                                  QStringLiteral("Alle Dateien (*)")}));
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
@@ -200,8 +199,9 @@ TEST_F(FigureWindowTest, AFigureReplacesThePupilsPointsOnlyAfterTheQuestion) {
     actions()->openFile(path);
     auto* question = waitForActive<QMessageBox>("ReplaceFigureQuestion");
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->text(),
-              QStringLiteral("Die Figur ersetzt die Punkte, die du gesetzt hast. Trotzdem öffnen?"));
+    EXPECT_EQ(
+        question->text(),
+        QStringLiteral("Die Figur ersetzt die Punkte, die du gesetzt hast. Trotzdem öffnen?"));
     EXPECT_EQ(question->windowModality(), Qt::WindowModal);
     QStringList buttons;
     for (const QAbstractButton* button : question->buttons()) {
@@ -266,11 +266,11 @@ TEST_F(FigureWindowTest, CtrlOOffersTheEightNewestAtTheDrawingAndEnterOpensTheNe
         files.append(writeFile(QStringLiteral("f%1 & co.figur.json").arg(k), writeFigure(figure)));
         FigureActions::remember(files.back());
     }
-    FigureActions::remember(files[4]);       // f5 again: to the front, not twice
-    ASSERT_TRUE(QFile::remove(files[8]));    // f9 is gone
+    FigureActions::remember(files[4]);     // f5 again: to the front, not twice
+    ASSERT_TRUE(QFile::remove(files[8]));  // f9 is gone
     const QStringList offered = recentFigures();
-    EXPECT_EQ(offered, (QStringList{files[4], files[9], files[7], files[6], files[5], files[3],
-                                    files[2]}));
+    EXPECT_EQ(offered,
+              (QStringList{files[4], files[9], files[7], files[6], files[5], files[3], files[2]}));
 
     typeCtrlO();
     auto* menu = waitForActive<QMenu>("RecentFiguresMenu");

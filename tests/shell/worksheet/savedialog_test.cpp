@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"PngTypedWhileSvgIsSelected", "/a/b.png", 2, "/a/b.png", PictureFormat::Png},
         ChoiceCase{"UnknownEndingGetsTheTypes", "/a/b.jpg", 2, "/a/b.jpg.svg", PictureFormat::Svg},
         ChoiceCase{"TypeOutOfRangeMeansTheFirst", "/a/b", 9, "/a/b.png", PictureFormat::Png},
-        ChoiceCase{"FigureWithoutEnding", "/a/haus", 4, "/a/haus.figur.json", PictureFormat::Figure},
+        ChoiceCase{"FigureWithoutEnding", "/a/haus", 4, "/a/haus.figur.json",
+                   PictureFormat::Figure},
         ChoiceCase{"FigureEndingWinsOverTheType", "/a/haus.figur.json", 0, "/a/haus.figur.json",
                    PictureFormat::Figure},
         ChoiceCase{"FigureEndingInCapitals", "/a/Haus.FIGUR.JSON", 2, "/a/Haus.FIGUR.JSON",
@@ -68,10 +69,10 @@ TEST(SaveDialogTest, ANewFileTypeChangesTheEndingOfTheName) {
     types->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(test::waitUntil([types] { return types->hasFocus(); }));
     QTest::keyClick(types, Qt::Key_End);  // the last type: the figure
-    EXPECT_EQ(dialog.choice(),
-              (PictureChoice{
-                  QDir(folder.path()).filePath(QStringLiteral("Verschiebung.figur.json")),
-                  PictureFormat::Figure}));
+    EXPECT_EQ(
+        dialog.choice(),
+        (PictureChoice{QDir(folder.path()).filePath(QStringLiteral("Verschiebung.figur.json")),
+                       PictureFormat::Figure}));
     QTest::keyClick(types, Qt::Key_Up);  // PDF: the figure's two-part ending goes as a whole
     EXPECT_EQ(dialog.choice(),
               (PictureChoice{QDir(folder.path()).filePath(QStringLiteral("Verschiebung.pdf")),

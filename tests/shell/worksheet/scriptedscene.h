@@ -50,7 +50,8 @@ struct ScriptedScene {
     }
 
     WorksheetPicture picture() const {
-        return {Size, [scene = scene, geometry = geometry](Canvas& canvas) {
+        return {Size,
+                [scene = scene, geometry = geometry](Canvas& canvas) {
                     Darstellungx(canvas, scene, geometry, true);
                 },
                 {}};
