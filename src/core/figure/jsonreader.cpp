@@ -55,19 +55,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The value of a number's text without its sign (digits, an optional fraction and exponent,
 // checked already); none when it lies beyond the double range. The C++ library's from_chars
 // where it has one for double (Emscripten's has none): both read correctly rounded, whatever
@@ -321,7 +308,7 @@ private:
         }
         std::int32_t value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexValue(m_text[m_at + static_cast<std::size_t>(i)]);
+            const int digit = hexDigitValue(m_text[m_at + static_cast<std::size_t>(i)]);
             if (digit < 0) {
                 return -1;
             }

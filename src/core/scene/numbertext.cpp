@@ -239,8 +239,6 @@ double ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-namespace {
-
 int hexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -253,6 +251,8 @@ int hexDigitValue(char c) {
     }
     return -1;
 }
+
+namespace {
 
 std::size_t hexPrefixLength(std::string_view rest) {
     if (rest.starts_with("0x") || rest.starts_with("0X")) {

@@ -42,4 +42,7 @@ std::int32_t ParseInteger(std::string_view text);
 // reads as infinity, one too small as 0 or the nearest subnormal.
 double readDecimalText(const std::string& number);
 
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int hexDigitValue(char c);
+
 }  // namespace vs
