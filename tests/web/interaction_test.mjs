@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { browserFrame, colourAt, hasColour, settledFrame } from './support/frames.mjs';
-import { boxOf, lessonSession } from './support/lessonbrowser.mjs';
+import { allowClipboard, boxOf, lessonSession } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
 const paper = { x: 0, y: 27 };
@@ -230,9 +230,7 @@ describe('the controls', () => {
     });
 
     test('"Tabelle kopieren" puts the table on the clipboard as tab-separated text', async () => {
-        const context = session.chromium.browser.defaultBrowserContext();
-        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
-            'clipboard-sanitized-write']);
+        await allowClipboard(session.browser, session.site.url);
         await session.withLesson({}, async (page) => {
             await clickPaper(page, 436, 286);
             await page.click('label[for="CB7"]');
@@ -245,9 +243,7 @@ describe('the controls', () => {
     });
 
     test('outside a secure context "Tabelle kopieren" still fills the clipboard', async () => {
-        const context = session.chromium.browser.defaultBrowserContext();
-        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
-            'clipboard-sanitized-write']);
+        await allowClipboard(session.browser, session.site.url);
         await session.withLesson({}, async (page) => {
             await page.evaluate(() => navigator.clipboard.writeText('vorher'));
             await page.evaluate(() => Object.defineProperty(window, 'isSecureContext', { value: false }));
