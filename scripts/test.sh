@@ -4,7 +4,8 @@
 # test in that build, the soak of random events and the leak check of start and quit included;
 # then runs each fuzz target for a short while (VS_FUZZ_SECONDS, 20 s by default); last the
 # browser build: the core's tests compiled with Emscripten and run by node, and the browser
-# tests of the web page in headless Chromium. Exits non-zero on any failure.
+# tests of the web page in headless Chromium and headless Firefox ESR. Exits non-zero on any
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -7,8 +7,9 @@
 #        scripts/web.sh test             build everything of the web preset and run its tests:
 #                                        the core's tests under node, the browser tests
 #        scripts/web.sh bench [RUNS]     build, then measure: the static folder's size, the
-#                                        time to the first frame in headless Chromium against
-#                                        an empty page with one canvas (medians of RUNS, 15),
+#                                        time to the first frame in headless Chromium and
+#                                        Firefox against an empty page with one canvas
+#                                        (medians of RUNS, 15),
 #                                        the animation's steps per second at delay 1 ms and
 #                                        the time one animation frame takes to draw and show
 set -euo pipefail
@@ -37,8 +38,9 @@ test)
 bench)
     cmake --build --preset web --target web_site browser_test_modules
     echo "== $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
+    firefox=$(command -v firefox-esr || command -v firefox || echo -)
     node bench/web/webbench.mjs "$site" build/web/npm/node_modules "$(command -v chromium)" \
-        "${2:-15}"
+        "$firefox" "${2:-15}"
     echo "== load average $(cut -d' ' -f1-3 /proc/loadavg) after the run"
     ;;
 *)

@@ -1,23 +1,25 @@
 // Measures the browser build: the size of the static folder, the time from navigation to the
-// first frame in headless Chromium against an empty page with one canvas (and, for reference,
-// against that page when it also starts the core module), the animation's
+// first frame in headless Chromium and Firefox against an empty page with one canvas (and, for
+// reference, against that page when it also starts the core module), the animation's
 // steps per second at a delay of 1 ms, and the time one animation frame takes to draw and show
 // at device pixel ratios 1 and 2. Prints the figures beside their targets; it checks
 // nothing and fails only when it cannot measure.
 //
-// usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]
+// usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM FIREFOX [RUNS]
+// (FIREFOX may be "-": the first frame is then measured in Chromium only)
 import { copyFileSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-const [site, modules, chromium, runsText] = process.argv.slice(2);
-if (!site || !modules || !chromium) {
-    console.error('usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM [RUNS]');
+const [site, modules, chromium, firefox, runsText] = process.argv.slice(2);
+if (!site || !modules || !chromium || !firefox) {
+    console.error('usage: node webbench.mjs SITE_FOLDER NODE_MODULES CHROMIUM FIREFOX [RUNS]');
     process.exit(2);
 }
 process.env.VS_NODE_MODULES = modules;
 process.env.VS_CHROMIUM = chromium;
+process.env.VS_FIREFOX = firefox;
 process.env.VS_WEB_SITE = site;
 const { serveSite, startBrowser } = await import('../../tests/web/support/lessonbrowser.mjs');
 createRequire(resolve(modules, 'noop.js'))('puppeteer-core');
@@ -151,6 +153,29 @@ async function renderTimes(browser, url, ratio) {
     }
 }
 
+// The medians of `runs` first frames of the lesson, the empty page and the page that only
+// starts the core, interleaved, in one browser.
+async function printFirstFrames(name, browser) {
+    const lessonTimes = [];
+    const emptyTimes = [];
+    const coreTimes = [];
+    await firstFrame(browser, lessonServer.url); // warm the browser itself up
+    for (let run = 0; run < runs; ++run) {
+        lessonTimes.push(await firstFrame(browser, lessonServer.url));
+        emptyTimes.push(await firstFrame(browser, emptyServer.url));
+        coreTimes.push(await firstFrame(browser, coreServer.url));
+    }
+    const lesson = median(lessonTimes);
+    const empty = median(emptyTimes);
+    const core = median(coreTimes);
+    console.log(`${name}: first frame after navigation, median of ${runs}: lesson ` +
+        `${lesson.toFixed(1)} ms, empty page with one canvas ${empty.toFixed(1)} ms, ratio ` +
+        `${(lesson / empty).toFixed(2)} (target at most 2)`);
+    console.log('  for reference, the empty page that also starts the core module: ' +
+        `${core.toFixed(1)} ms, ${(core / empty).toFixed(2)} x the empty page; ` +
+        `the lesson ${(lesson / core).toFixed(2)} x it`);
+}
+
 const emptyFolder = mkdtempSync(join(tmpdir(), 'vs-empty-'));
 writeFileSync(join(emptyFolder, 'index.html'), emptyPage);
 const coreFolder = mkdtempSync(join(tmpdir(), 'vs-core-'));
@@ -161,30 +186,21 @@ for (const file of ['verschiebung.js', 'verschiebung.wasm']) {
 const lessonServer = await serveSite(site);
 const emptyServer = await serveSite(emptyFolder);
 const coreServer = await serveSite(coreFolder);
-const chromiumRun = await startBrowser();
+const chromiumRun = await startBrowser({ browser: 'chromium' });
 try {
     const bytes = folderBytes(site);
     console.log(`Static folder: ${(bytes / 1024 / 1024).toFixed(2)} MB (${bytes} bytes), ` +
         'target at most 1.5 MB');
 
-    const lessonTimes = [];
-    const emptyTimes = [];
-    const coreTimes = [];
-    await firstFrame(chromiumRun.browser, lessonServer.url); // warm the browser itself up
-    for (let run = 0; run < runs; ++run) {
-        lessonTimes.push(await firstFrame(chromiumRun.browser, lessonServer.url));
-        emptyTimes.push(await firstFrame(chromiumRun.browser, emptyServer.url));
-        coreTimes.push(await firstFrame(chromiumRun.browser, coreServer.url));
+    await printFirstFrames('Chromium', chromiumRun.browser);
+    if (firefox !== '-') {
+        const firefoxRun = await startBrowser({ browser: 'firefox' });
+        try {
+            await printFirstFrames('Firefox', firefoxRun.browser);
+        } finally {
+            await firefoxRun.close();
+        }
     }
-    const lesson = median(lessonTimes);
-    const empty = median(emptyTimes);
-    const core = median(coreTimes);
-    console.log(`First frame after navigation, median of ${runs}: lesson ${lesson.toFixed(1)} ms, ` +
-        `empty page with one canvas ${empty.toFixed(1)} ms, ratio ${(lesson / empty).toFixed(2)} ` +
-        '(target at most 2)');
-    console.log('  for reference, the empty page that also starts the core module: ' +
-        `${core.toFixed(1)} ms, ${(core / empty).toFixed(2)} x the empty page; ` +
-        `the lesson ${(lesson / core).toFixed(2)} x it`);
 
     const rate = await stepsPerSecond(chromiumRun.browser, lessonServer.url, 5);
     console.log(rate === null

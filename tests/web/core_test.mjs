@@ -188,7 +188,7 @@ describe('a module that cannot be loaded', () => {
     ];
     for (const failure of failures) {
         test(`leaves a German message on the page when the .wasm is ${failure.name}`, async () => {
-            const { page, problems } = await openPage(session.chromium.browser, session.site.url);
+            const { page, problems } = await openPage(session.browser, session.site.url);
             try {
                 await page.setRequestInterception(true);
                 page.on('request', (request) => {
@@ -217,4 +217,39 @@ describe('a module that cannot be loaded', () => {
             }
         });
     }
+});
+
+describe('the watch on every page', () => {
+    // Every test requires a page without problems; that requirement is only as good as the
+    // recording of them, which each browser's protocol delivers in its own way.
+    test('records a console error, an uncaught error, a failed request and another host', async () => {
+        const { page, problems } = await openPage(session.browser, session.site.url);
+        try {
+            assert.equal(await loadLesson(page, session.site.url), 'ready');
+            assert.deepEqual(problems, []);
+            await page.evaluate(() => {
+                console.error('Fehler zur Probe');
+                setTimeout(() => {
+                    throw new Error('Ausnahme zur Probe');
+                });
+                // The site's port on another loopback address, where nothing listens: refused at
+                // once, and never the network.
+                fetch(`http://127.0.0.2:${location.port}/fremd`).catch(() => {});
+            });
+            const expected = [
+                /^console error: Fehler zur Probe/,
+                /^page error: .*Ausnahme zur Probe/,
+                /^request failed: http:\/\/127\.0\.0\.2:\d+\/fremd/,
+                /^request to another host: http:\/\/127\.0\.0\.2:\d+\/fremd/,
+            ];
+            const missing = () => expected.filter((kind) => !problems.some((problem) => kind.test(problem)));
+            const deadline = Date.now() + 10000;
+            while (missing().length > 0 && Date.now() < deadline) {
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            assert.deepEqual(missing(), [], `recorded only: ${problems.join('; ')}`);
+        } finally {
+            await page.close();
+        }
+    });
 });

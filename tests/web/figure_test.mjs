@@ -7,14 +7,14 @@
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { textOf } from './support/catalogue.mjs';
 import { assertSamePixels, browserFrame, desktopFrame, settledFrame } from './support/frames.mjs';
-import { lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+import { allowClipboard, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
 
-const session = lessonSession();
+const session = lessonSession({ downloads: true });
 const paper = { x: 0, y: 27 };
 // The drawing panel at the designed size, in lesson pixels.
 const panel = [857, 672];
@@ -109,9 +109,7 @@ function nativeFigureFile() {
 
 describe('the link', () => {
     test('"Link kopieren" puts the figure\'s address on the clipboard; it opens the same drawing', async () => {
-        const context = session.chromium.browser.defaultBrowserContext();
-        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
-            'clipboard-sanitized-write']);
+        await allowClipboard(session.browser, session.site.url);
         let copied = '';
         let drawn = null;
         let rows = null;
@@ -141,7 +139,7 @@ describe('the link', () => {
             assert.ok((await browserFrame(page)).pixels.equals(drawn.pixels), 'copying changes nothing');
         });
 
-        const { page, problems } = await openPage(session.chromium.browser, copied);
+        const { page, problems } = await openPage(session.browser, copied);
         try {
             assert.equal(await loadLesson(page, copied), 'ready');
             const shown = await browserFrame(page);
@@ -256,22 +254,14 @@ describe('the file', () => {
     });
 
     test('"Figur speichern" downloads a file that the native core opens with the same pixels', async () => {
-        const downloads = mkdtempSync(join(folder, 'downloads-'));
         await session.withLesson({}, async (page) => {
-            const cdp = await page.createCDPSession();
-            await cdp.send('Browser.setDownloadBehavior',
-                { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-            const started = new Promise((resolve) => cdp.once('Browser.downloadWillBegin', resolve));
-            const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress',
-                (progress) => progress.state !== 'inProgress' && resolve(progress.state)));
+            const downloaded = await session.nextDownload(page);
             await buildFigure(page);
             await withKey(page, 's');
             await openDialog(page, 'FigureDialog');
             await page.keyboard.press('Enter');
-            const name = (await started).suggestedFilename;
-            assert.equal(name, 'Verschiebung.figur.json');
-            assert.equal(await finished, 'completed');
-            const file = join(downloads, name);
+            const file = await downloaded();
+            assert.equal(basename(file), 'Verschiebung.figur.json');
             assert.ok(existsSync(file));
             const browser = await browserFrame(page);
             assertSamePixels(browser, desktopFrame(...panel, 1, [`open:${file}`]),
@@ -294,7 +284,7 @@ describe('bad input', () => {
     for (const [what, fragment, key] of links) {
         test(`a link ${what} shows its German message and the plain lesson`, async () => {
             const address = session.site.url + fragment;
-            const { page, problems } = await openPage(session.chromium.browser, address);
+            const { page, problems } = await openPage(session.browser, address);
             try {
                 assert.equal(await loadLesson(page, address), 'ready');
                 assert.equal(await errorMessage(page), german(key));

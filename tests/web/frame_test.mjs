@@ -22,7 +22,7 @@ async function panelOf(page) {
 }
 
 async function withScreen(ratio, check) {
-    const screen = await startBrowser([`--force-device-scale-factor=${ratio}`]);
+    const screen = await startBrowser({ pixelRatio: ratio });
     try {
         await session.withLesson({ deviceScaleFactor: ratio }, check, screen.browser);
     } finally {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { browserFrame, colourAt, hasColour, settledFrame } from './support/frames.mjs';
-import { boxOf, lessonSession } from './support/lessonbrowser.mjs';
+import { allowClipboard, boxOf, inFirefox, lessonSession } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
 const paper = { x: 0, y: 27 };
@@ -230,9 +230,7 @@ describe('the controls', () => {
     });
 
     test('"Tabelle kopieren" puts the table on the clipboard as tab-separated text', async () => {
-        const context = session.chromium.browser.defaultBrowserContext();
-        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
-            'clipboard-sanitized-write']);
+        await allowClipboard(session.browser, session.site.url);
         await session.withLesson({}, async (page) => {
             await clickPaper(page, 436, 286);
             await page.click('label[for="CB7"]');
@@ -245,9 +243,7 @@ describe('the controls', () => {
     });
 
     test('outside a secure context "Tabelle kopieren" still fills the clipboard', async () => {
-        const context = session.chromium.browser.defaultBrowserContext();
-        await context.overridePermissions(session.site.url, ['clipboard-read', 'clipboard-write',
-            'clipboard-sanitized-write']);
+        await allowClipboard(session.browser, session.site.url);
         await session.withLesson({}, async (page) => {
             await page.evaluate(() => navigator.clipboard.writeText('vorher'));
             await page.evaluate(() => Object.defineProperty(window, 'isSecureContext', { value: false }));
@@ -257,6 +253,45 @@ describe('the controls', () => {
             assert.ok(copied.startsWith('Punkt\tx\ty\t'), JSON.stringify(copied));
         });
     });
+
+    // Firefox's headless clipboard keeps texts only: there a picture's write succeeds and
+    // reads back as an empty clipboard, so the picture is checked in Chromium.
+    test('Ctrl+C on the drawing puts the drawing on the clipboard as a picture',
+        { skip: inFirefox && 'a headless Firefox clipboard holds no pictures' }, async () => {
+            await allowClipboard(session.browser, session.site.url);
+            await session.withLesson({}, async (page) => {
+                await clickPaper(page, 436, 286);
+                const shown = await browserFrame(page);
+                await page.focus('#PaintBox1');
+                await page.keyboard.down('Control');
+                await page.keyboard.press('c');
+                await page.keyboard.up('Control');
+                const copied = await page.evaluate(async () => {
+                    for (const deadline = performance.now() + 10000; performance.now() < deadline;) {
+                        const items = await navigator.clipboard.read();
+                        const item = items.find((each) => each.types.includes('image/png'));
+                        if (item) {
+                            const picture = await createImageBitmap(await item.getType('image/png'));
+                            const canvas = new OffscreenCanvas(picture.width, picture.height);
+                            const context = canvas.getContext('2d');
+                            context.drawImage(picture, 0, 0);
+                            const { data } = context.getImageData(0, 0, picture.width, picture.height);
+                            let text = '';
+                            for (let at = 0; at < data.length; at += 0x8000) {
+                                text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+                            }
+                            return { width: picture.width, height: picture.height, pixels: btoa(text) };
+                        }
+                        await new Promise((resolve) => requestAnimationFrame(resolve));
+                    }
+                    return null;
+                });
+                assert.ok(copied, 'no picture on the clipboard');
+                assert.deepEqual([copied.width, copied.height], [shown.width, shown.height]);
+                assert.ok(Buffer.from(copied.pixels, 'base64').equals(shown.pixels),
+                    'the picture on the clipboard is the drawing as shown');
+            });
+        });
 
     test('"Simulation" moves the slider back and forth until "Stopp"', async () => {
         await session.withLesson({}, async (page) => {

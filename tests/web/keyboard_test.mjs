@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { lessonSession } from './support/lessonbrowser.mjs';
+import { inFirefox, lessonSession } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
 
@@ -88,11 +88,13 @@ describe('the keys of the controls', () => {
     test('Space on "Simulation" starts and stops the animation', async () => {
         await session.withLesson({}, async (page) => {
             await page.focus('#D2');
-            await page.keyboard.press('Space');
+            // The space bar by the character it types: puppeteer's WebDriver BiDi keyboard knows
+            // no key called "Space".
+            await page.keyboard.press(' ');
             assert.equal(await text(page, 'D2'), 'Stopp');
             await page.waitForFunction(() => document.getElementById('L7').textContent !== '0',
                 { timeout: 5000 });
-            await page.keyboard.press('Space');
+            await page.keyboard.press(' ');
             assert.equal(await text(page, 'D2'), 'Simulation');
         });
     });
@@ -165,12 +167,16 @@ describe('the sliders for a screen reader', () => {
             assert.deepEqual(await aria(), ['0,08', '0.08', '-8', '8']);
             // What Chromium's accessibility tree makes of it: the value and the range in units.
             // (Its value text stays the range input's own, the position; Chromium takes no
-            // aria-valuetext from a native range input.)
-            const slider = await page.$('#TB1');
-            const node = await page.accessibility.snapshot({ root: slider, interestingOnly: false });
-            assert.equal(node.role, 'slider');
-            assert.ok(Math.abs(node.value - 0.08) < 1e-6, `the value ${node.value}`);
-            assert.deepEqual([node.valuemin, node.valuemax], [-8, 8]);
+            // aria-valuetext from a native range input.) Firefox's tree is out of reach:
+            // puppeteer reads accessibility trees only through the DevTools protocol, which
+            // WebDriver BiDi does not offer; there the aria attributes above are what is checked.
+            if (!inFirefox) {
+                const slider = await page.$('#TB1');
+                const node = await page.accessibility.snapshot({ root: slider, interestingOnly: false });
+                assert.equal(node.role, 'slider');
+                assert.ok(Math.abs(node.value - 0.08) < 1e-6, `the value ${node.value}`);
+                assert.deepEqual([node.valuemin, node.valuemax], [-8, 8]);
+            }
         });
     });
 });

@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 
 import { catalogue, catalogueLanguages, germanIn, germanWords, textOf } from './support/catalogue.mjs';
 import { browserFrame } from './support/frames.mjs';
-import { lessonSession, loadLesson, openPage, startBrowser } from './support/lessonbrowser.mjs';
+import { inFirefox, lessonSession, loadLesson, openPage, startBrowser } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
 const german = germanWords();
@@ -19,8 +19,9 @@ const german = germanWords();
 // every word a screen reader reads there, each with why it does not fit its place (empty if it
 // does). A text fits when it lies inside its control's box and inside every box that clips it;
 // inside a box that scrolls only its width counts, and a text that wraps its lines (whose
-// blanks at a line's end may hang over the edge) needs only its height.
-function shownTexts() {
+// blanks at a line's end may hang over the edge) needs only its height. `heightSlack` is how
+// far a text's box may reach above or below (see textHeightSlack).
+function shownTexts(heightSlack) {
     const box = (element) => element.getBoundingClientRect();
     const shows = (element) => {
         for (let e = element; e; e = e.parentElement) {
@@ -33,7 +34,7 @@ function shownTexts() {
     };
     const sticksOut = (rect, outer, across, down) =>
         (across && (rect.left < outer.left - 0.5 || rect.right > outer.right + 0.5)) ||
-        (down && (rect.top < outer.top - 0.5 || rect.bottom > outer.bottom + 0.5));
+        (down && (rect.top < outer.top - heightSlack || rect.bottom > outer.bottom + heightSlack));
     const misfit = (element, rect) => {
         const wraps = !['pre', 'nowrap'].includes(getComputedStyle(element).whiteSpace);
         let scrolls = false;
@@ -81,6 +82,11 @@ function shownTexts() {
     return texts;
 }
 
+// A text's box is its font's ascent and descent, which the browsers round differently: for the
+// 11-pixel labels Chromium's box is 13 pixels tall, as tall as the label, and Firefox's 14,
+// reaching 0.4 pixels above and 0.6 below the same label at the same place.
+const textHeightSlack = inFirefox ? 1 : 0.5;
+
 function expectTexts(texts, language, when) {
     const words = language === 'de' ? null : germanWords(language);
     for (const { where, text, misfit } of texts) {
@@ -107,7 +113,7 @@ const languageOf = (page) => page.evaluate(() => document.documentElement.lang);
 describe('the page in each language', () => {
     for (const language of catalogueLanguages()) {
         test(`?lang=${language}: every shown text, the table's, the running animation's and the help's, is in the language and fits`, async () => {
-            await withPage(session.chromium.browser, async (page, problems) => {
+            await withPage(session.browser, async (page, problems) => {
                 assert.equal(await loadLesson(page, `${session.site.url}?lang=${language}`), 'ready');
                 assert.equal(await languageOf(page), language);
                 assert.equal(await page.title(), textOf(language, 'window.title'));
@@ -115,7 +121,7 @@ describe('the page in each language', () => {
                 await page.mouse.click(436, 27 + 286);
                 await page.waitForFunction(() => document.querySelector(
                     '#SG1 td[data-column="1"][data-row="1"]')?.textContent === '1');
-                const texts = await page.evaluate(shownTexts);
+                const texts = await page.evaluate(shownTexts, textHeightSlack);
                 assert.ok(texts.length > 60, `only ${texts.length} texts found`);
                 expectTexts(texts, language, 'with the table shown');
                 const caption = textOf(language, 'caption.stop');
@@ -124,13 +130,13 @@ describe('the page in each language', () => {
                 await page.click('#D2');
                 await page.waitForFunction((stop) => document.getElementById('D2').textContent === stop,
                     {}, caption);
-                expectTexts((await page.evaluate(shownTexts)).filter(({ where }) => where === 'D2'),
+                expectTexts((await page.evaluate(shownTexts, textHeightSlack)).filter(({ where }) => where === 'D2'),
                     language, 'while the animation runs');
                 await page.click('#D2');
 
                 await page.keyboard.press('F1');
                 await page.waitForFunction(() => document.getElementById('HelpWindow').open);
-                const help = (await page.evaluate(shownTexts)).filter(({ where }) =>
+                const help = (await page.evaluate(shownTexts, textHeightSlack)).filter(({ where }) =>
                     where.startsWith('Help'));
                 assert.ok(help.some(({ text }) => text === textOf(language, 'help.lesson.title')));
                 assert.ok(help.some(({ text }) => text === textOf(language, 'help.close')));
@@ -141,14 +147,14 @@ describe('the page in each language', () => {
     }
 
     test('the same lesson, pixel for pixel, in a browser whose own language is English', async () => {
-        const english = await startBrowser(['--lang=en-US', '--accept-lang=en-US,en']);
+        const english = await startBrowser({ languages: ['en-US', 'en'] });
         try {
             let germanFrame = null;
             let germanTexts = null;
-            await withPage(session.chromium.browser, async (page) => {
+            await withPage(session.browser, async (page) => {
                 assert.equal(await loadLesson(page, session.site.url), 'ready');
                 germanFrame = await browserFrame(page);
-                germanTexts = await page.evaluate(shownTexts);
+                germanTexts = await page.evaluate(shownTexts, textHeightSlack);
             });
             await withPage(english.browser, async (page, problems) => {
                 await page.setExtraHTTPHeaders({ 'Accept-Language': 'en-US,en;q=0.9' });
@@ -162,7 +168,7 @@ describe('the page in each language', () => {
                 const frame = await browserFrame(page);
                 assert.deepEqual([frame.width, frame.height], [germanFrame.width, germanFrame.height]);
                 assert.ok(frame.pixels.equals(germanFrame.pixels), 'the first frame differs');
-                assert.deepEqual(await page.evaluate(shownTexts), germanTexts);
+                assert.deepEqual(await page.evaluate(shownTexts, textHeightSlack), germanTexts);
                 assert.deepEqual(problems, []);
             });
         } finally {
@@ -171,7 +177,7 @@ describe('the page in each language', () => {
     });
 
     test('the choice is remembered, ?lang=de goes back, a language the lesson lacks is ignored', async () => {
-        await withPage(session.chromium.browser, async (page) => {
+        await withPage(session.browser, async (page) => {
             const visit = async (query) => {
                 assert.equal(await loadLesson(page, `${session.site.url}${query}`), 'ready');
                 return [await languageOf(page),
@@ -190,7 +196,7 @@ describe('the page in each language', () => {
     });
 
     test('a module that cannot be loaded says so in the chosen language', async () => {
-        await withPage(session.chromium.browser, async (page) => {
+        await withPage(session.browser, async (page) => {
             await page.setRequestInterception(true);
             page.on('request', (request) => {
                 if (request.url().endsWith('/verschiebung.wasm')) {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { assertBox, boxOf, lessonSession, startBrowser } from './support/lessonbrowser.mjs';
+import { assertBox, boxOf, inFirefox, lessonSession, startBrowser } from './support/lessonbrowser.mjs';
 import { decodePng } from './support/png.mjs';
 
 const session = lessonSession();
@@ -142,9 +142,14 @@ describe('the lesson window', () => {
             };
             await swipe({ x: 300, y: 300 }, { x: 50, y: 100 });
             assert.deepEqual(await panned(), [0, 0, 1], 'a swipe on the drawing moved the page');
-            await swipe({ x: 350, y: 12 }, { x: 50, y: 12 });
-            const [left, , scale] = await panned();
-            assert.ok(left > 0 && scale === 1, `a swipe on the title strip did not pan: ${[left, scale]}`);
+            // Firefox takes the touches WebDriver BiDi sends as the page's touch events only
+            // (the paper's own test shows they arrive); its panning never sees them, so whether a
+            // swipe off the drawing pans is shown in Chromium.
+            if (!inFirefox) {
+                await swipe({ x: 350, y: 12 }, { x: 50, y: 12 });
+                const [left, , scale] = await panned();
+                assert.ok(left > 0 && scale === 1, `a swipe on the title strip did not pan: ${[left, scale]}`);
+            }
         });
     });
 });
@@ -197,7 +202,7 @@ describe('the drawing canvas', () => {
 
     for (const ratio of [1, 1.25, 1.5, 2]) {
         test(`has one bitmap pixel per device pixel on a screen of pixel ratio ${ratio}`, async () => {
-            const screen = await startBrowser([`--force-device-scale-factor=${ratio}`]);
+            const screen = await startBrowser({ pixelRatio: ratio });
             try {
                 await session.withLesson({ deviceScaleFactor: ratio }, async (page) => {
                     const canvas = await canvasOf(page);

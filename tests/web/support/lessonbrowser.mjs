@@ -1,10 +1,10 @@
 // The browser tests' surroundings: the static folder served by Python's server on a free port
-// of 127.0.0.1, Debian's Chromium started headless by puppeteer-core with a fresh profile, and
-// pages that record every console error, page error, failed request and request to another
-// host, so that a test can require that none happened.
+// of 127.0.0.1, Debian's Chromium or Firefox ESR (VS_BROWSER) started headless by
+// puppeteer-core with a fresh profile, and pages that record every console error, page error,
+// failed request and request to another host, so that a test can require that none happened.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -55,14 +55,21 @@ export function serveSite(folder = required('VS_WEB_SITE')) {
     });
 }
 
-// Chromium with the flags that keep it off the network and quiet on a machine without one;
-// `extraArgs` for more (a screen's pixel ratio, say).
-export async function startBrowser(extraArgs = []) {
-    const profile = mkdtempSync(join(tmpdir(), 'vs-chromium-'));
-    const browser = await puppeteer.launch({
+// The browser a test file drives: "chromium" (through the DevTools protocol) or "firefox"
+// (through WebDriver BiDi), chosen by ctest for each run of the file.
+export const browserName = process.env.VS_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(browserName)) {
+    throw new Error(`VS_BROWSER is "${browserName}"; it must be chromium or firefox`);
+}
+export const inFirefox = browserName === 'firefox';
+
+// The browser's settings for a screen of `pixelRatio` device pixels per CSS pixel, `languages`
+// as the user's languages (first the interface's) and `downloads` as the folder downloads land
+// in without a question.
+function chromiumOptions({ pixelRatio, languages }) {
+    return {
         executablePath: required('VS_CHROMIUM'),
-        headless: true,
-        userDataDir: profile,
+        // Chromium's flags that keep it off the network and quiet on a machine without one.
         args: [
             '--no-sandbox',
             '--disable-gpu',
@@ -71,8 +78,56 @@ export async function startBrowser(extraArgs = []) {
             '--disable-sync',
             '--no-first-run',
             '--disable-quic',
-            ...extraArgs,
+            ...(pixelRatio ? [`--force-device-scale-factor=${pixelRatio}`] : []),
+            ...(languages ? [`--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`] : []),
         ],
+    };
+}
+
+function firefoxOptions({ pixelRatio, languages, downloads }) {
+    const preferences = {
+        // Lets a test read the clipboard, which Firefox grants to no permission request.
+        'dom.events.testing.asyncClipboard': true,
+        // Off the network: no captive portal probe, no connectivity check, no update.
+        'network.captive-portal-service.enabled': false,
+        'network.connectivity-service.enabled': false,
+        'app.update.enabled': false,
+        'browser.safebrowsing.update.enabled': false,
+        // Scrollbars over the page rather than beside it, as headless Chromium has them, so
+        // that both browsers lay the page out in the same room.
+        'ui.useOverlayScrollbars': 1,
+    };
+    if (pixelRatio) {
+        preferences['layout.css.devPixelsPerPx'] = String(pixelRatio);
+    }
+    if (languages) {
+        preferences['intl.accept_languages'] = languages.join(',');
+        preferences['intl.locale.requested'] = languages[0];
+    }
+    if (downloads) {
+        Object.assign(preferences, {
+            'browser.download.folderList': 2,
+            'browser.download.dir': downloads,
+            'browser.download.useDownloadDir': true,
+            'browser.download.always_ask_before_handling_new_types': false,
+            'browser.download.start_downloads_in_tmp_dir': false,
+        });
+    }
+    return {
+        browser: 'firefox',
+        executablePath: required('VS_FIREFOX'),
+        extraPrefsFirefox: preferences,
+    };
+}
+
+// The chosen browser (or `browser`, "chromium" or "firefox"), headless with a fresh profile;
+// see the options above.
+export async function startBrowser({ browser: name = browserName, ...options } = {}) {
+    const profile = mkdtempSync(join(tmpdir(), `vs-${name}-`));
+    const browser = await puppeteer.launch({
+        headless: true,
+        userDataDir: profile,
+        ...(name === 'firefox' ? firefoxOptions(options) : chromiumOptions(options)),
     });
     return {
         browser,
@@ -133,20 +188,61 @@ export function boxOf(page, selector) {
     });
 }
 
-// Serves the static folder and starts Chromium once for the test file; `withLesson` opens the
+// Serves the static folder and starts the browser once for the test file; `withLesson` opens the
 // lesson in a new page, runs a check on it and requires that the page saw no console error,
-// uncaught error, failed request or request to another host.
-export function lessonSession() {
-    const session = { site: null, chromium: null };
+// uncaught error, failed request or request to another host. With `downloads`, the session
+// keeps a folder of its own that the browser saves downloads to without asking.
+export function lessonSession({ downloads = false, ...options } = {}) {
+    const session = { site: null, started: null, browser: null, downloads: null };
     before(async () => {
         session.site = await serveSite();
-        session.chromium = await startBrowser();
+        if (downloads) {
+            session.downloads = mkdtempSync(join(tmpdir(), 'vs-downloads-'));
+        }
+        session.started = await startBrowser({ ...options, downloads: session.downloads });
+        session.browser = session.started.browser;
     });
     after(async () => {
-        await session.chromium?.close();
+        await session.started?.close();
         await session.site?.stop();
+        if (session.downloads) {
+            rmSync(session.downloads, { recursive: true, force: true });
+        }
     });
-    session.withLesson = async (viewport, check, browser = session.chromium.browser) => {
+    // Watches for the page's next download into the session's folder; answers a function that
+    // waits until the file is complete and answers its path.
+    session.nextDownload = async (page) => {
+        assert.ok(session.downloads, 'the session was started without a downloads folder');
+        if (!inFirefox) {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Browser.setDownloadBehavior',
+                { behavior: 'allow', downloadPath: session.downloads, eventsEnabled: true });
+            const started = new Promise((resolve) => cdp.once('Browser.downloadWillBegin', resolve));
+            const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress',
+                (progress) => progress.state !== 'inProgress' && resolve(progress.state)));
+            return async () => {
+                const name = (await started).suggestedFilename;
+                assert.equal(await finished, 'completed');
+                return join(session.downloads, name);
+            };
+        }
+        // Firefox saves into the folder set at its start (see firefoxOptions), writing a ".part"
+        // file first; WebDriver BiDi gives puppeteer no download events to wait on.
+        const earlier = new Set(readdirSync(session.downloads));
+        return async () => {
+            const deadline = Date.now() + 15000;
+            for (;;) {
+                const files = readdirSync(session.downloads).filter((file) => !earlier.has(file));
+                const done = files.filter((file) => !file.endsWith('.part'));
+                if (done.length === 1 && files.length === 1 && statSync(join(session.downloads, done[0])).size > 0) {
+                    return join(session.downloads, done[0]);
+                }
+                assert.ok(Date.now() < deadline, `no finished download, only ${JSON.stringify(files)}`);
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+        };
+    };
+    session.withLesson = async (viewport, check, browser = session.browser) => {
         const { page, problems } = await openPage(browser, session.site.url, viewport);
         try {
             const state = await loadLesson(page, session.site.url);
@@ -167,5 +263,15 @@ export function assertBox(actual, expected, name) {
             Math.abs(actual[key] - expected[key]) <= 0.5,
             `${name}.${key}: ${actual[key]}, expected ${expected[key]} (${JSON.stringify(actual)})`,
         );
+    }
+}
+
+// Lets pages of the site read and write the clipboard without asking. Chromium grants it as
+// permissions of the browser context; Firefox knows no such permission and lets a page read the
+// clipboard through the testing preference set at its start (see firefoxOptions).
+export async function allowClipboard(browser, siteUrl) {
+    if (!inFirefox) {
+        await browser.defaultBrowserContext().overridePermissions(siteUrl,
+            ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     }
 }
