@@ -2,7 +2,6 @@
 // a code that was read writes back to its normalised form, which reads to the same series; a
 // refused text is refused whether typed in lower or upper case; and one changed character of a
 // good code, or a swap of two different neighbours, is always refused.
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(reading.problem != vs::SeriesCodeProblem::None, "a refused code has a problem");
         require(!reading.message.empty(), "a refused code has a message");
-        require(readSeriesCode(upper(text)).problem == reading.problem ||
+        require(vs::readSeriesCode(upper(text)).problem == reading.problem ||
                     reading.problem == vs::SeriesCodeProblem::UnknownCharacter,
                 "case does not change why a code is refused");
     }
