@@ -94,8 +94,9 @@ std::string pointText(const PointTask& t, int i, PointVerdict verdict, GridPoint
             return formatText(TextId::PracticeFeedbackWrongStart,
                               {name, pointName(verdict.other, t.image), pointName(i, !t.image)});
         default:
-            return formatText(TextId::PracticeFeedbackOffset,
-                              {name, offsetText(minus(at, t.expected.at(static_cast<std::size_t>(i))))});
+            return formatText(
+                TextId::PracticeFeedbackOffset,
+                {name, offsetText(minus(at, t.expected.at(static_cast<std::size_t>(i))))});
     }
 }
 
@@ -112,8 +113,7 @@ Feedback checkPoints(const PracticeTask& task, const PracticeAnswer& answer) {
     int given = 0;
     for (std::size_t i = 0; i < t.expected.size(); ++i) {
         const int index = static_cast<int>(i);
-        const AnswerPoint point =
-            i < answer.points.size() ? answer.points[i] : AnswerPoint{};
+        const AnswerPoint point = i < answer.points.size() ? answer.points[i] : AnswerPoint{};
         if (point.state == AnswerPoint::State::Missing) {
             missing.push_back(index);
             continue;
@@ -145,11 +145,11 @@ Feedback checkPoints(const PracticeTask& task, const PracticeAnswer& answer) {
 
     // A mistake of every given point is said once, for the whole answer.
     const Mistake shared = wrong.empty() ? Mistake::None : wrong.front().second.mistake;
-    const bool allShare =
-        feedback.items.empty() && static_cast<int>(wrong.size()) == given && given >= 2 &&
-        (shared == Mistake::WrongDirection || shared == Mistake::SwappedShift) &&
-        std::all_of(wrong.begin(), wrong.end(),
-                    [&](const auto& w) { return w.second.mistake == shared; });
+    const bool allShare = feedback.items.empty() && static_cast<int>(wrong.size()) == given &&
+                          given >= 2 &&
+                          (shared == Mistake::WrongDirection || shared == Mistake::SwappedShift) &&
+                          std::all_of(wrong.begin(), wrong.end(),
+                                      [&](const auto& w) { return w.second.mistake == shared; });
     if (allShare) {
         feedback.items.push_back({-1, shared,
                                   std::string(text(shared == Mistake::WrongDirection
@@ -158,17 +158,15 @@ Feedback checkPoints(const PracticeTask& task, const PracticeAnswer& answer) {
     } else {
         for (const auto& [index, verdict] : wrong) {
             const GridPoint at = answer.points.at(static_cast<std::size_t>(index)).at;
-            feedback.items.push_back(
-                {index, verdict.mistake, pointText(t, index, verdict, at)});
+            feedback.items.push_back({index, verdict.mistake, pointText(t, index, verdict, at)});
         }
     }
     const bool restRight = feedback.items.empty();
     for (const int index : missing) {
-        feedback.items.push_back(
-            {index, Mistake::Missing,
-             formatText(restRight ? TextId::PracticeFeedbackMissingRestRight
-                                  : TextId::PracticeFeedbackMissing,
-                        {pointName(index, t.image)})});
+        feedback.items.push_back({index, Mistake::Missing,
+                                  formatText(restRight ? TextId::PracticeFeedbackMissingRestRight
+                                                       : TextId::PracticeFeedbackMissing,
+                                             {pointName(index, t.image)})});
     }
     return feedback;
 }
@@ -191,10 +189,10 @@ Feedback checkShift(const PracticeTask& task, GridPoint given) {
                 {}};
     }
     if (shift.x != shift.y && given == GridPoint{shift.y, shift.x}) {
-        return {false,
-                {{-1, Mistake::SwappedShift,
-                  std::string(text(TextId::PracticeFeedbackSwappedShift))}},
-                {}};
+        return {
+            false,
+            {{-1, Mistake::SwappedShift, std::string(text(TextId::PracticeFeedbackSwappedShift))}},
+            {}};
     }
     Feedback feedback;
     const std::string captions[] = {std::string(lessonText("Horizontal")),
@@ -207,11 +205,10 @@ Feedback checkShift(const PracticeTask& task, GridPoint given) {
         }
         const GridPoint opposite{-wanted[axis].x, -wanted[axis].y};
         if (set[axis] == opposite) {
-            feedback.items.push_back(
-                {-1, Mistake::SliderDirection,
-                 formatText(TextId::PracticeFeedbackSliderDirection,
-                            {captions[axis], shiftInWords(wanted[axis]),
-                             shiftInWords(set[axis])})});
+            feedback.items.push_back({-1, Mistake::SliderDirection,
+                                      formatText(TextId::PracticeFeedbackSliderDirection,
+                                                 {captions[axis], shiftInWords(wanted[axis]),
+                                                  shiftInWords(set[axis])})});
         } else {
             feedback.items.push_back(
                 {-1, Mistake::Offset,

@@ -61,8 +61,8 @@ std::optional<PracticeHint> PracticeSeries::hint() const {
     // For the original points the arrow is followed backwards, from the image point.
     const bool back = task().answersWithFigure();
     return PracticeHint{m_hintPoint,
-                        formatText(TextId::PracticeHint, {pointName(m_hintPoint, back),
-                                                          pointName(m_hintPoint, !back)})};
+                        formatText(TextId::PracticeHint,
+                                   {pointName(m_hintPoint, back), pointName(m_hintPoint, !back)})};
 }
 
 bool PracticeSeries::showsSolution() const {
@@ -114,8 +114,8 @@ std::optional<TaskKind> PracticeSeries::hardestKind() const {
     for (std::size_t k = 0; k < AllTaskKinds.size(); ++k) {
         // Compares wrong[k] / count[k] with the best so far without division; the first kind
         // wins a tie.
-        if (wrong.at(k) > 0 && (!hardest || wrong.at(k) * count.at(best) >
-                                                wrong.at(best) * count.at(k))) {
+        if (wrong.at(k) > 0 &&
+            (!hardest || wrong.at(k) * count.at(best) > wrong.at(best) * count.at(k))) {
             hardest = AllTaskKinds.at(k);
             best = k;
         }

@@ -80,7 +80,7 @@ std::string shownCharacter(std::string_view text, std::size_t at) {
 
 struct Scan {
     std::array<std::uint32_t, SeriesCodeLength> values{};
-    std::size_t count = 0;                   // characters of codes, up to the first other one
+    std::size_t count = 0;                 // characters of codes, up to the first other one
     std::optional<std::size_t> unknownAt;  // where the first other character stands
 };
 
@@ -125,9 +125,8 @@ std::string writeSeriesCode(const SeriesSettings& settings) {
     if (settings.kind) {
         kind = static_cast<std::uint32_t>(*settings.kind);
     }
-    const auto level =
-        static_cast<std::uint32_t>(std::clamp(settings.level, LowestLevel, HighestLevel) -
-                                   LowestLevel);
+    const auto level = static_cast<std::uint32_t>(
+        std::clamp(settings.level, LowestLevel, HighestLevel) - LowestLevel);
     std::uint32_t length = 0;
     while (length + 1 < SeriesLengths.size() && SeriesLengths.at(length) < settings.length) {
         ++length;

@@ -37,9 +37,9 @@ enum class SeriesCodeProblem : std::uint8_t {
 };
 
 struct SeriesCodeReading {
-    std::optional<SeriesSettings> settings;  // the series, when the code is good
+    std::optional<SeriesSettings> settings;               // the series, when the code is good
     SeriesCodeProblem problem = SeriesCodeProblem::None;  // otherwise what is wrong
-    std::string message;                                   // and that, for the pupil
+    std::string message;                                  // and that, for the pupil
 };
 
 // Reads a code as a pupil types it: lower case is taken as upper case, blanks and hyphens

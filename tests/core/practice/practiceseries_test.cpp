@@ -128,20 +128,40 @@ TEST(PracticeSeries, SummaryCountsFirstTriesAndNamesTheHardestKind) {
         const char* summary;
     };
     const Case cases[] = {
-        {"every task right", Mix, {0, 0, 0, 0, 0}, 5, std::nullopt,
+        {"every task right",
+         Mix,
+         {0, 0, 0, 0, 0},
+         5,
+         std::nullopt,
          "Du hast 5 von 5 Aufgaben beim ersten Versuch richtig gelöst. Alles beim ersten Versuch "
          "richtig. Sehr gut!"},
-        {"one solution shown", Mix, {0, 3, 1, 0, 0}, 3, TaskKind::DrawImage,
+        {"one solution shown",
+         Mix,
+         {0, 3, 1, 0, 0},
+         3,
+         TaskKind::DrawImage,
          "Du hast 3 von 5 Aufgaben beim ersten Versuch richtig gelöst. Am schwersten war für "
          "dich: Bild zeichnen."},
         // Koordinaten berechnen: 2 wrong tries in 2 tasks (1 each); Verschiebung finden: 1 in 1.
-        {"a tie per task goes to the first kind", Mix, {0, 0, 1, 1, 1}, 2, TaskKind::FindShift,
+        {"a tie per task goes to the first kind",
+         Mix,
+         {0, 0, 1, 1, 1},
+         2,
+         TaskKind::FindShift,
          "Du hast 2 von 5 Aufgaben beim ersten Versuch richtig gelöst. Am schwersten war für "
          "dich: Verschiebung finden."},
-        {"more wrong tries per task wins", Mix, {0, 0, 1, 2, 1}, 2, TaskKind::ComputeCoordinates,
+        {"more wrong tries per task wins",
+         Mix,
+         {0, 0, 1, 2, 1},
+         2,
+         TaskKind::ComputeCoordinates,
          "Du hast 2 von 5 Aufgaben beim ersten Versuch richtig gelöst. Am schwersten war für "
          "dich: Koordinaten berechnen."},
-        {"one kind names none", {TaskKind::FindShift, 1, 5, 3}, {1, 0, 0, 0, 3}, 3, std::nullopt,
+        {"one kind names none",
+         {TaskKind::FindShift, 1, 5, 3},
+         {1, 0, 0, 0, 3},
+         3,
+         std::nullopt,
          "Du hast 3 von 5 Aufgaben beim ersten Versuch richtig gelöst."},
     };
     for (const Case& c : cases) {

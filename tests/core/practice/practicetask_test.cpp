@@ -33,8 +33,8 @@ bool hasCrossing(const std::vector<GridPoint>& polygon) {
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
             const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-            if (!neighbours && segmentsMeet(polygon[i], polygon[(i + 1) % n], polygon[j],
-                                            polygon[(j + 1) % n])) {
+            if (!neighbours &&
+                segmentsMeet(polygon[i], polygon[(i + 1) % n], polygon[j], polygon[(j + 1) % n])) {
                 return true;
             }
         }
@@ -138,7 +138,9 @@ TEST(PracticePaper, SnapsToTheTasksGrid) {
         {"origin", {336, 336}, 1, {0, 0}},
         {"just short of half a unit", {336 + 24, 336 - 24}, 1, {0, 0}},
         {"exactly half a unit goes right and up", {336 + 25, 336 - 25}, 1, {2, 2}},
-        {"half a unit left and down goes to the line right and up", {336 - 25, 336 + 25}, 1,
+        {"half a unit left and down goes to the line right and up",
+         {336 - 25, 336 + 25},
+         1,
          {0, 0}},
         {"left and down", {336 - 76, 336 + 126}, 1, {-4, -6}},
         {"half units at level 2", {336 + 37, 336 + 13}, 2, {1, -1}},
@@ -264,19 +266,22 @@ TEST(PracticeTask, GoldenSeries) {
         const char* tasks;  // kind (shift) figure, in half units
     };
     const Case cases[] = {
-        {{TaskKind::DrawImage, 1, 5, 1}, "2222-23F",
+        {{TaskKind::DrawImage, 1, 5, 1},
+         "2222-23F",
          "0 (-12|4) 8,0 8,8 -2,-6 0,-10 14,-4\n"
          "0 (10|12) 2,-2 -14,-6 -6,-12\n"
          "0 (-6|-8) -4,12 -6,4 0,-2 12,0\n"
          "0 (-10|6) 0,-2 0,-12 10,-12\n"
          "0 (12|-12) 4,6 -6,12 -8,2 0,0\n"},
-        {{std::nullopt, 2, 5, 999999}, "663K-WAA",
+        {{std::nullopt, 2, 5, 999999},
+         "663K-WAA",
          "3 (-1|2) 12,-4 3,0 -6,-1 -9,-10 3,-12\n"
          "0 (0|-5) -5,10 -9,2 -2,-7\n"
          "1 (5|1) 12,-1 4,3 -12,-9 -1,-8\n"
          "2 (6|2) -7,9 -10,6 -5,1 9,1\n"
          "2 (-9|-1) -3,11 0,2 6,-2\n"},
-        {{TaskKind::FindPreimage, 2, 5, 31337}, "59JF-Y2U",
+        {{TaskKind::FindPreimage, 2, 5, 31337},
+         "59JF-Y2U",
          "3 (-12|6) 12,3 4,5 -2,-7 6,-7 14,-12\n"
          "3 (7|2) 3,2 -1,4 -13,-12 8,-11\n"
          "3 (-6|11) 15,0 0,1 -6,-5 12,-10\n"

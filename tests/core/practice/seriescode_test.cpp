@@ -86,8 +86,7 @@ TEST(SeriesCode, CheckCharacterCatchesEverySingleMistakeAndNeighbourSwap) {
             if (at + 1 < code.size() && code[at] != code[at + 1]) {
                 std::string swapped = code;
                 std::swap(swapped[at], swapped[at + 1]);
-                EXPECT_EQ(readSeriesCode(swapped).problem, SeriesCodeProblem::BadCheck)
-                    << swapped;
+                EXPECT_EQ(readSeriesCode(swapped).problem, SeriesCodeProblem::BadCheck) << swapped;
             }
         }
     }
@@ -123,8 +122,8 @@ TEST(SeriesCode, RefusesBadCodesWithTheirMessage) {
          unknownStart + "Ä" + unknownEnd},
         {"a broken byte, in hex", "9K\xFFR-FE4", SeriesCodeProblem::UnknownCharacter,
          unknownStart + "0xFF" + unknownEnd},
-        {"a control character, in hex", std::string("9K\0R", 4), SeriesCodeProblem::UnknownCharacter,
-         unknownStart + "0x00" + unknownEnd},
+        {"a control character, in hex", std::string("9K\0R", 4),
+         SeriesCodeProblem::UnknownCharacter, unknownStart + "0x00" + unknownEnd},
         {"unknown beats too long", "9KRR-FE44444444@", SeriesCodeProblem::UnknownCharacter,
          unknownStart + "@" + unknownEnd},
         {"too short", "9KRR-FE", SeriesCodeProblem::TooShort,
