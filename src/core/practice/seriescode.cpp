@@ -16,7 +16,8 @@ static_assert(Base == 19, "the check character needs a prime number of character
 constexpr int DataLength = SeriesCodeLength - 1;
 constexpr std::uint32_t KindChoices = AllTaskKinds.size() + 1;  // the four and the mix
 constexpr std::uint32_t LevelChoices = HighestLevel - LowestLevel + 1;
-constexpr std::uint32_t SettingChoices = KindChoices * LevelChoices * SeriesLengths.size();
+constexpr std::uint32_t LengthChoices = SeriesLengths.size();
+constexpr std::uint32_t SettingChoices = KindChoices * LevelChoices * LengthChoices;
 
 constexpr std::uint32_t power(std::uint32_t base, int exponent) {
     std::uint32_t result = 1;
