@@ -62,9 +62,9 @@ struct Feedback {
 };
 
 // Checks an answer exactly and says what is wrong. A mistake that every given point shares
-// (the opposite direction, swapped steps) is said once for the whole answer; a missing point
-// is named with "Die Verschiebung stimmt, aber C' fehlt" when the given points are right. An
-// answer with more or fewer points than the task reads the points it lacks as missing and
+// (the opposite direction, swapped steps; two points or more) is said once for the whole answer; a
+// missing point is named with "Die Verschiebung stimmt, aber C' fehlt" when the given points are
+// right. An answer with more or fewer points than the task reads the points it lacks as missing and
 // leaves out the others.
 Feedback checkAnswer(const PracticeTask& task, const PracticeAnswer& answer);
 

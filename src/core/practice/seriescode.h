@@ -14,8 +14,9 @@ namespace vs {
 // series (kind or mix, level, length and a seed of 20 bits), the seventh is a check character.
 //
 // The characters are the digits 2 to 9 and the letters A E F J K N R U W X Y: no 0/O/Q/D, 1/I/L
-// or 5/S, 2/Z, 6/G, 8/B look-alikes, and of the letters whose German names sound alike (Be, De,
-// Pe, Te, ...; Em, En; Ha, Ka) at most one. 19 characters, a prime: with the weights 1 to 7 the
+// or 5/S, 2/Z, 6/G, 8/B look-alikes, and of the letters whose German names are misheard for
+// one another (Be, Ce, De, Ge, Pe, Te; Em, En; Ef, Es; Ha, Ka) only a few that are told apart
+// well (E and We, Ef and En, A and Ka). 19 characters, a prime: with the weights 1 to 7 the
 // weighted sum of all seven is a multiple of 19 for every code, and a single wrong character or
 // a swap of two neighbours always breaks it.
 
