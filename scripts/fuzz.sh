@@ -14,7 +14,7 @@ shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
     targets=(parsenumber_fuzz parseinteger_fuzz tablereadback_fuzz lessoninterpreter_fuzz
-        figurereader_fuzz)
+        figurereader_fuzz seriescode_fuzz)
 fi
 build=build/fuzz
 jobs=$(nproc)
