@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/raster/devicegrid.h"
+#include "core/scene/fontpixels.h"
 
 namespace vs {
 
@@ -19,11 +20,6 @@ BrowserGlyphs::BrowserGlyphs(emscripten::val painter) : m_painter(std::move(pain
     m_boxes.reserve(UsualTextCount);
 }
 
-int BrowserGlyphs::pixelSizeFor(int points) {
-    const long long held = std::clamp(points, 1, 1000);
-    return static_cast<int>((held * 96 + 36) / 72);
-}
-
 void BrowserGlyphs::use(const FontSpec& font) {
     if (m_hasFont && font == m_font) {
         return;
@@ -32,7 +28,7 @@ void BrowserGlyphs::use(const FontSpec& font) {
     m_font = font;
     m_font.name = m_fontName;
     m_hasFont = true;
-    m_height = m_painter.call<int>("setFont", m_fontName, pixelSizeFor(font.sizePt), font.bold,
+    m_height = m_painter.call<int>("setFont", m_fontName, fontPixelSize(font.sizePt), font.bold,
                                    font.italic, font.underline, font.strikeOut,
                                    static_cast<int>(toRgb(font.colour)));
 }

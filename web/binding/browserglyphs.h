@@ -42,9 +42,6 @@ public:
     std::span<const Box> boxes() const { return m_boxes; }
     void clearBoxes() { m_boxes.clear(); }
 
-    // Pixels of a font's character height at 96 dots per inch, as the desktop sizes its fonts.
-    static int pixelSizeFor(int points);
-
 private:
     void use(const FontSpec& font);
     const std::string& textOf(std::string_view utf8Text);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "core/scene/fontpixels.h"
+
 namespace vs {
 
 namespace {
@@ -15,11 +17,6 @@ namespace {
 constexpr std::size_t MostCachedTexts = 256;
 
 }  // namespace
-
-int CanvasFont::pixelSizeFor(int points) {
-    const long long clamped = std::clamp(points, 1, 1000);
-    return static_cast<int>((clamped * 96 + 36) / 72);
-}
 
 bool CanvasFont::use(const FontSpec& wanted) {
     if (m_valid && wanted == m_current) {
@@ -36,7 +33,7 @@ bool CanvasFont::use(const FontSpec& wanted) {
     m_font.setFamilies({QString::fromUtf8(m_name.data(), static_cast<qsizetype>(m_name.size())),
                         QStringLiteral("DejaVu Sans")});
     m_font.setStyleHint(QFont::SansSerif);
-    m_font.setPixelSize(pixelSizeFor(wanted.sizePt));
+    m_font.setPixelSize(fontPixelSize(wanted.sizePt));
     m_font.setBold(wanted.bold);
     m_font.setItalic(wanted.italic);
     m_font.setUnderline(wanted.underline);

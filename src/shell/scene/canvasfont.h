@@ -37,9 +37,6 @@ public:
     // layout. Metrics stay logical.
     void setScale(double scale);
 
-    // Pixel height of the em square for a size in points on a 96 dpi screen, rounded like the
-    // platform the lesson was made on: 10 points give 13 pixels.
-    static int pixelSizeFor(int points);
 
 private:
     struct Hash {

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cmath>
 #include <string>
@@ -13,7 +12,10 @@
 #include "core/figure/figurefile.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/widgets/qttext.h"
+#include "core/text/catalogue.h"
+#include "core/worksheet/svgdrawing.h"
 #include "shell/worksheet/paintercanvas.h"
+#include "shell/worksheet/screentextmeasure.h"
 
 namespace vs {
 
@@ -37,22 +39,13 @@ void drawOn(QPainter& painter, const WorksheetPicture& picture) {
 }
 
 bool writeSvg(const WorksheetPicture& picture, QIODevice& device) {
-    // One SVG user unit is one pixel of the frame, and the document says how large the
-    // whole is in millimetres: 127 pixels to the inch are 0.2 mm each.
-    QSvgGenerator svg;
-    svg.setOutputDevice(&device);
-    svg.setSize(picture.size);
-    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setResolution(ScreenDotsPerInch);
-    svg.setTitle(qtText(TextId::ProgramName));
-    svg.setDescription(qtText(TextId::SaveSvgDescription));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return false;
-    }
-    PainterCanvas canvas(painter);
-    picture.draw(canvas);  // the view box clips
-    return painter.end();
+    // The core writes the document; Qt only measures the texts, as the screen shows them.
+    ScreenTextMeasure measure;
+    const std::string svg =
+        svgDrawing(picture.size.width(), picture.size.height(), picture.draw, measure,
+                   {text(TextId::ProgramName), text(TextId::SaveSvgDescription)});
+    return device.write(svg.data(), static_cast<qint64>(svg.size())) ==
+           static_cast<qint64>(svg.size());
 }
 
 bool writePdf(const WorksheetPicture& picture, QIODevice& device) {

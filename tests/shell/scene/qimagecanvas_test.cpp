@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/fontpixels.h"
 #include "core/scene/primitives.h"
 #include "pixelimage.h"
 #include "shell/scene/canvasfont.h"
@@ -48,9 +49,9 @@ namespace vs {
 namespace {
 
 TEST(CanvasFontTest, TenPointsAreThirteenPixelsOfASansSerifFace) {
-    EXPECT_EQ(CanvasFont::pixelSizeFor(10), 13);
-    EXPECT_EQ(CanvasFont::pixelSizeFor(8), 11);
-    EXPECT_EQ(CanvasFont::pixelSizeFor(-5), 1);
+    EXPECT_EQ(fontPixelSize(10), 13);
+    EXPECT_EQ(fontPixelSize(8), 11);
+    EXPECT_EQ(fontPixelSize(-5), 1);
     CanvasFont font;
     font.use(FontSpec{.name = "Verdana", .sizePt = 10});
     EXPECT_EQ(font.font().pixelSize(), 13);

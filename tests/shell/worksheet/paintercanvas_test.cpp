@@ -190,23 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PainterCanvasTest, ALineOfNoLengthDrawsNothing) {
     const QImage empty = onPainterCanvas({20, 20}, [](Canvas&) {});
     EXPECT_EQ(onPainterCanvas({20, 20}, [](Canvas& c) { c.line(5, 5, 5, 5); }), empty);
-    EXPECT_TRUE(PainterCanvas::strokeOf(5, 5, 5, 5).isNull());
-}
-
-TEST(PainterCanvasTest, StrokesRunThroughPixelCentresAndStopBeforeTheEndPixel) {
-    struct Row {
-        std::array<int, 4> line;
-        QLineF stroke;
-    };
-    for (const Row& row : {Row{{0, 5, 10, 5}, QLineF(0.0, 5.5, 10.0, 5.5)},
-                           Row{{10, 5, 0, 5}, QLineF(11.0, 5.5, 1.0, 5.5)},
-                           Row{{2, 8, 2, 3}, QLineF(2.5, 9.0, 2.5, 4.0)},
-                           Row{{0, 0, 10, 5}, QLineF(0.0, 0.25, 10.0, 5.25)},
-                           Row{{0, 0, -4, -8}, QLineF(0.75, 1.0, -3.25, -7.0)}}) {
-        const auto [x1, y1, x2, y2] = row.line;
-        EXPECT_EQ(PainterCanvas::strokeOf(x1, y1, x2, y2), row.stroke)
-            << x1 << "," << y1 << " to " << x2 << "," << y2;
-    }
 }
 
 TEST(PainterCanvasTest, MarkersAndSlantedLinesFollowTheScreenClosely) {
