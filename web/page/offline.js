@@ -1,0 +1,33 @@
+// The lesson without a network: the service worker (serviceworker.js, written by the build) is
+// registered once the page has started or given up, so that nothing of it comes before the
+// first frame. Where the browser has no service workers (a file:// page, an address that is not
+// a secure context, a private window that refuses them) the page works as before, online only;
+// the pupil needs no message for that.
+const workerName = 'serviceworker.js';
+
+function container() {
+    try {
+        return navigator.serviceWorker ?? null;
+    } catch {
+        // An opaque origin (a sandboxed frame) refuses even the question.
+        return null;
+    }
+}
+
+export function installOffline() {
+    const workers = container();
+    if (workers === null || !/^https?:$/.test(location.protocol)) {
+        return;
+    }
+    const register = () => {
+        workers.register(workerName).catch((error) => {
+            // Kept for a developer's look in the console, as information rather than as an error.
+            console.info('lesson not kept for offline use:', error);
+        });
+    };
+    if (document.readyState === 'complete') {
+        register();
+    } else {
+        window.addEventListener('load', register, { once: true });
+    }
+}
