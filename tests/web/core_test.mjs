@@ -190,6 +190,9 @@ describe('a module that cannot be loaded', () => {
         test(`leaves a German message on the page when the .wasm is ${failure.name}`, async () => {
             const { page, problems } = await openPage(session.chromium.browser, session.site.url);
             try {
+                // Past the service worker an earlier page installed: the server's answer is the one
+                // changed here.
+                await page.setBypassServiceWorker(true);
                 await page.setRequestInterception(true);
                 page.on('request', (request) => {
                     if (!request.url().endsWith('/verschiebung.wasm')) {
