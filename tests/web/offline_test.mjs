@@ -288,7 +288,12 @@ describe('the lesson offline', () => {
                 assert.equal(await reload(page), 'ready');
                 recorded.stop();
                 await assertVersion(page, 'B');
-                assert.ok(recorded.responses.length > 0);
+                // The page of the new version came wholly from the new worker's cache.
+                const siteFiles = recorded.responses.filter((response) =>
+                    response.url.startsWith(site.url),
+                );
+                assert.ok(siteFiles.some((r) => r.url.endsWith('/verschiebung.wasm')));
+                assert.deepEqual(siteFiles.filter((response) => !response.fromWorker), []);
                 await page.waitForFunction(
                     async (old) => !(await caches.keys()).includes(old),
                     { timeout: 10000 },

@@ -1,8 +1,8 @@
-// The lesson without a network: the service worker (serviceworker.js, written by the build) is
-// registered once the page has started or given up, so that nothing of it comes before the
-// first frame. Where the browser has no service workers (a file:// page, an address that is not
-// a secure context, a private window that refuses them) the page works as before, online only;
-// the pupil needs no message for that.
+// The lesson installable and without a network: the web app manifest is linked and the service
+// worker (serviceworker.js, written by the build) registered once the page has started or given
+// up, so that neither is fetched before the first frame. Where the browser has no service
+// workers (a file:// page, an address that is not a secure context, a private window that
+// refuses them) the page works as before, online only; the pupil needs no message for that.
 const workerName = 'serviceworker.js';
 
 function container() {
@@ -14,7 +14,19 @@ function container() {
     }
 }
 
+const manifestName = 'manifest.webmanifest';
+
+function linkManifest() {
+    if (document.querySelector('link[rel="manifest"]') === null) {
+        const link = document.createElement('link');
+        link.rel = 'manifest';
+        link.href = manifestName;
+        document.head.append(link);
+    }
+}
+
 export function installOffline() {
+    linkManifest();
     const workers = container();
     if (workers === null || !/^https?:$/.test(location.protocol)) {
         return;
