@@ -191,9 +191,6 @@ describe('the page in each language', () => {
 
     test('a module that cannot be loaded says so in the chosen language', async () => {
         await withPage(session.chromium.browser, async (page) => {
-            // Past the service worker an earlier page installed: the server's answer is the one
-            // changed here.
-            await page.setBypassServiceWorker(true);
             await page.setRequestInterception(true);
             page.on('request', (request) => {
                 if (request.url().endsWith('/verschiebung.wasm')) {
