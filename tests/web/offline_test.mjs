@@ -311,6 +311,46 @@ describe('the lesson offline', () => {
         );
     });
 
+    test('a new version waits while another page of the old one is open', async () => {
+        await withSite(
+            (folder) => siteOfVersion(folder, 'A'),
+            async ({ folder, site, browser }) => {
+                const first = await openPage(browser, site.url);
+                assert.equal(await load(first.page, site.url), 'ready');
+                await waitForWorkerControl(first.page);
+                markVersion(folder, 'B');
+                assert.equal(await checkForUpdate(first.page), 'installed');
+
+                // A second window while the first is open: the old version, whole, and the
+                // first page stays with the worker of its own version.
+                const second = await openPage(browser, site.url);
+                assert.equal(await load(second.page, site.url), 'ready');
+                await assertVersion(second.page, 'A');
+                const workers = (page) =>
+                    page.evaluate(async () => {
+                        const registration = await navigator.serviceWorker.getRegistration();
+                        return { waiting: registration.waiting !== null,
+                            caches: (await caches.keys()).length };
+                    });
+                assert.deepEqual(await workers(first.page), { waiting: true, caches: 2 });
+                // In front again, where the page draws its frames.
+                await first.page.bringToFront();
+                await assertLessonWorks(first.page);
+                await assertVersion(first.page, 'A');
+
+                // Both closed, the next start is the new version.
+                await second.page.close();
+                await first.page.close();
+                const third = await openPage(browser, site.url);
+                assert.equal(await load(third.page, site.url), 'ready');
+                await assertVersion(third.page, 'B');
+                for (const { problems } of [first, second, third]) {
+                    assert.deepEqual(problems, []);
+                }
+            },
+        );
+    });
+
     const failedUpdates = [
         {
             name: 'a file of the new version is missing on the server',

@@ -11,10 +11,10 @@
 //   the cache is dropped and the old version stays the one in use.
 // - A page is served wholly from the cache of the worker that controls it, so one page load
 //   never mixes two versions. Files that are not the site's go to the network as usual.
-// - A new version waits while a page of the old one is open. When the lesson is opened or
-//   reloaded in its last window, the old worker answers that navigation with an empty page that
-//   reloads at once and lets the new worker take over first: the next start uses the new
-//   version.
+// - A new version waits while a page of the old one is open. When the lesson is reloaded in its
+//   only window, or opened with none open, the old worker answers that navigation with an empty
+//   page that reloads at once and lets the new worker take over first: the next start uses the
+//   new version.
 // - On activation the caches of older versions are deleted.
 const site = {version: '', files: {}};
 
@@ -107,15 +107,18 @@ self.addEventListener('message', (event) => {
     }
 });
 
-// True when a complete new version waits and the navigation is the lesson's only window: the
-// new worker is asked to take over, and the navigation is answered with a reload.
+// True when a complete new version waits and the navigation is a start of the lesson with no
+// other page of it open: none at all, or only the focused one, which is the page being reloaded
+// (a page open in another tab or window is not focused while a new one opens). The new worker
+// is asked to take over, and the navigation is answered with a reload. With another page of the
+// old version open, the new version waits, so that page never gets a file of the new one.
 async function handOver(request) {
     const waiting = self.registration.waiting;
     if (request.mode !== 'navigate' || !waiting || waiting.state !== 'installed') {
         return false;
     }
     const windows = await self.clients.matchAll({type: 'window'});
-    if (windows.length > 1) {
+    if (windows.length > 1 || (windows.length === 1 && !windows[0].focused)) {
         return false;
     }
     waiting.postMessage('takeOver');
