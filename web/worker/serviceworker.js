@@ -34,7 +34,13 @@ function fileOf(request) {
     if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) {
         return null;
     }
-    const name = decodeURIComponent(url.pathname.slice(scope.pathname.length)) || 'index.html';
+    let name;
+    try {
+        name = decodeURIComponent(url.pathname.slice(scope.pathname.length)) || 'index.html';
+    } catch {
+        // A broken escape (%E0%A4%A) names no file of the site: the server answers it.
+        return null;
+    }
     return Object.hasOwn(site.files, name) ? name : null;
 }
 
