@@ -255,6 +255,10 @@ describe('the lesson offline', () => {
                 const fromNetwork = recorded.responses.filter((response) => !response.fromWorker);
                 assert.deepEqual(fromNetwork, []);
                 assert.ok(recorded.responses.some((r) => r.url.endsWith('/verschiebung.wasm')));
+                // Kept with its type, so the module compiles as it streams in.
+                const wasmType = await page.evaluate(async () =>
+                    (await fetch('verschiebung.wasm')).headers.get('Content-Type'));
+                assert.equal(wasmType, 'application/wasm');
                 await assertLessonWorks(page);
 
                 // The language's address parameter is the same page, from the cache too.

@@ -64,11 +64,11 @@ async function fetchVersion() {
             if ((await sha256(bytes)) !== hash) {
                 throw new Error(`${name}: not the file of version ${site.version}`);
             }
-            const kept = new Response(bytes, {
-                status: response.status,
-                statusText: response.statusText,
-                headers: response.headers,
-            });
+            // The bytes as they are now, with their type (application/wasm for the module's
+            // streaming compilation); a server's transfer headers (Content-Encoding of a
+            // compressed answer, its length, Vary) no longer apply to them.
+            const type = response.headers.get('Content-Type');
+            const kept = new Response(bytes, {headers: type ? {'Content-Type': type} : {}});
             return [name, kept];
         }),
     );
