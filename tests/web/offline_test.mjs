@@ -236,6 +236,41 @@ describe('the web app manifest', () => {
     });
 });
 
+describe('the first frame first', () => {
+    test('the manifest is linked and the worker registered only after the first frame', async () => {
+        await withSite(
+            (folder) => cpSync(builtSite, folder, { recursive: true }),
+            async ({ site, browser }) => {
+                const { page, problems } = await openPage(browser, site.url);
+                await page.evaluateOnNewDocument(() => {
+                    globalThis.offlineTimes = {};
+                    const register = ServiceWorkerContainer.prototype.register;
+                    ServiceWorkerContainer.prototype.register = function (...args) {
+                        globalThis.offlineTimes.register = performance.now();
+                        return register.apply(this, args);
+                    };
+                    new MutationObserver(() => {
+                        if (!globalThis.offlineTimes.manifest &&
+                            document.querySelector('link[rel="manifest"]')) {
+                            globalThis.offlineTimes.manifest = performance.now();
+                        }
+                    }).observe(document, { childList: true, subtree: true });
+                });
+                assert.equal(await load(page, site.url), 'ready');
+                await waitForWorkerControl(page);
+                const times = await page.evaluate(() => ({
+                    ...globalThis.offlineTimes,
+                    frame: performance.getEntriesByName('first-frame')[0]?.startTime,
+                }));
+                assert.ok(times.frame > 0, JSON.stringify(times));
+                assert.ok(times.manifest > times.frame, JSON.stringify(times));
+                assert.ok(times.register > times.frame, JSON.stringify(times));
+                assert.deepEqual(problems, []);
+            },
+        );
+    });
+});
+
 describe('the lesson offline', () => {
     test('after one visit it opens and works with the network off', async () => {
         await withSite(
