@@ -76,10 +76,12 @@ requestAnimationFrame(() => performance.mark('first-frame'));
 </script>`);
 
 // Milliseconds from the start of navigation to the page's 'first-frame' mark, a fresh page with
-// the browser's cache off each time, as on a pupil's first visit.
+// the browser's cache off each time, as on a pupil's first visit: in a browser context of its
+// own, so that no service worker of an earlier run answers from its cache.
 async function firstFrame(browser, url) {
-    const page = await browser.newPage();
+    const context = await browser.createBrowserContext();
     try {
+        const page = await context.newPage();
         await page.setViewport({ width: 1032, height: 701 });
         await page.setCacheEnabled(false);
         await page.goto(url, { waitUntil: 'load' });
@@ -87,7 +89,7 @@ async function firstFrame(browser, url) {
             { timeout: 30000 });
         return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
     } finally {
-        await page.close();
+        await context.close();
     }
 }
 

@@ -188,7 +188,10 @@ describe('a module that cannot be loaded', () => {
     ];
     for (const failure of failures) {
         test(`leaves a German message on the page when the .wasm is ${failure.name}`, async () => {
-            const { page, problems } = await openPage(session.browser, session.site.url);
+            // A browser context of its own, where no earlier page installed the service worker
+            // that would answer from its cache: the server's answer is the one changed here.
+            const context = await session.browser.createBrowserContext();
+            const { page, problems } = await openPage(context, session.site.url);
             try {
                 await page.setRequestInterception(true);
                 page.on('request', (request) => {
@@ -213,7 +216,7 @@ describe('a module that cannot be loaded', () => {
                 const others = problems.filter((problem) => !problem.includes('verschiebung.wasm'));
                 assert.deepEqual(others, []);
             } finally {
-                await page.close();
+                await context.close();
             }
         });
     }

@@ -7,6 +7,7 @@ import { FigureCommands } from './figurecommands.js';
 import { installHelp } from './helpwindow.js';
 import { chooseLanguage, pageLanguage, pageText, setPageLanguage } from './language.js';
 import { LessonWindow } from './lessonwindow.js';
+import { installOffline } from './offline.js';
 
 const root = document.documentElement;
 const status = document.getElementById('status');
@@ -63,6 +64,8 @@ async function start() {
         // Kept for a developer's look in the console, as information rather than as an error.
         console.info('lesson not loaded:', error.cause ?? error);
     }
+    // Also after a failure: a new version on the server replaces a cached one that fails.
+    installOffline();
 }
 
 start();

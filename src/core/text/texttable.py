@@ -268,10 +268,12 @@ def write_page_module(catalogue, module_path):
 
 
 def fill_template(catalogue, template_path, output_path):
-    """{{key}} becomes the key's text in the source language, escaped for an HTML page or for
-    a JavaScript string; {{language}} the source language's code."""
+    """{{key}} becomes the key's text in the source language, escaped for an HTML page, a JSON
+    string (a web app manifest) or a JavaScript string; {{language}} the source language's
+    code."""
     template = Path(template_path).read_text(encoding='utf-8')
     as_html = str(output_path).endswith('.html')
+    as_json = str(output_path).endswith(('.json', '.webmanifest'))
 
     def replace(match):
         key = match.group(1)
@@ -282,6 +284,8 @@ def fill_template(catalogue, template_path, output_path):
         text = catalogue.text(key, catalogue.codes[0])
         if as_html:
             return html.escape(text, quote=True)
+        if as_json:
+            return json.dumps(text, ensure_ascii=False)[1:-1]
         return json.dumps(text, ensure_ascii=False)[1:-1].replace("'", "\\'")
 
     write_if_changed(output_path, PLACEHOLDER.sub(replace, template))
