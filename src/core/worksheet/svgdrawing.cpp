@@ -37,8 +37,9 @@ std::string svgDrawing(int width, int height, const std::function<void(Canvas&)>
                        TextMeasure& measure, const SvgDocumentTexts& texts) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     appendLength(out, "width", width);
     appendLength(out, "height", height);
     out += " viewBox=\"0 0 ";

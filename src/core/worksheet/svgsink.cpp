@@ -45,15 +45,13 @@ void SvgSink::appendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         value = 0.0;
     }
-    const auto thousandths =
-        static_cast<std::int64_t>(std::llround(std::clamp(value, -LargestNumber, LargestNumber) *
-                                               1000.0));
+    const auto thousandths = static_cast<std::int64_t>(
+        std::llround(std::clamp(value, -LargestNumber, LargestNumber) * 1000.0));
     if (thousandths < 0) {
         out.push_back('-');
     }
-    const std::uint64_t magnitude =
-        thousandths < 0 ? static_cast<std::uint64_t>(-thousandths)
-                        : static_cast<std::uint64_t>(thousandths);
+    const std::uint64_t magnitude = thousandths < 0 ? static_cast<std::uint64_t>(-thousandths)
+                                                    : static_cast<std::uint64_t>(thousandths);
     appendDigits(out, magnitude / 1000);
     std::uint64_t fraction = magnitude % 1000;
     if (fraction == 0) {
@@ -76,27 +74,27 @@ void SvgSink::appendEscaped(std::string& out, std::string_view utf8Text) {
         }
         const std::string_view character = utf8Text.substr(at, length);
         at += length;
-        const std::u32string decoded = length == 1 ? std::u32string(1, static_cast<char32_t>(
-                                                                           character[0]))
-                                                   : decodeUtf8(character);
+        const std::u32string decoded = length == 1
+                                           ? std::u32string(1, static_cast<char32_t>(character[0]))
+                                           : decodeUtf8(character);
         if (decoded.empty() || !allowedInXml(decoded.front())) {
             continue;
         }
         switch (character[0]) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += character;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += character;
         }
     }
 }

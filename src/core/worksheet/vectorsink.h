@@ -48,8 +48,7 @@ public:
     virtual void ellipse(const VectorBox& box, const VectorStroke& stroke,
                          std::optional<Colour> fill) = 0;
     virtual void polygon(std::span<const VectorPoint> corners,
-                         const std::optional<VectorStroke>& stroke,
-                         std::optional<Colour> fill) = 0;
+                         const std::optional<VectorStroke>& stroke, std::optional<Colour> fill) = 0;
 
     // Writes the glyphs of a text in `font` (its colour) with the baseline's start at (x, y).
     virtual void text(double x, double baseline, const FontSpec& font,

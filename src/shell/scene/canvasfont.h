@@ -37,7 +37,6 @@ public:
     // layout. Metrics stay logical.
     void setScale(double scale);
 
-
 private:
     struct Hash {
         using is_transparent = void;

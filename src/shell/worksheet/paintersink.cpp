@@ -74,13 +74,11 @@ void PainterSink::polygon(std::span<const VectorPoint> corners,
     m_painter.drawPolygon(m_corners.data(), static_cast<int>(m_corners.size()), Qt::OddEvenFill);
 }
 
-void PainterSink::text(double x, double baseline, const FontSpec& font,
-                       std::string_view utf8Text) {
+void PainterSink::text(double x, double baseline, const FontSpec& font, std::string_view utf8Text) {
     m_painter.setFont(m_measure.face(font));
     m_painter.setPen(qColour(font.colour));
-    m_painter.drawText(QPointF(x, baseline), QString::fromUtf8(utf8Text.data(),
-                                                               static_cast<qsizetype>(
-                                                                   utf8Text.size())));
+    m_painter.drawText(QPointF(x, baseline),
+                       QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
 }
 
 }  // namespace vs

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/figure/figurefile.h"
-#include "shell/scene/qimagecanvas.h"
-#include "shell/widgets/qttext.h"
 #include "core/text/catalogue.h"
 #include "core/worksheet/svgdrawing.h"
+#include "shell/scene/qimagecanvas.h"
+#include "shell/widgets/qttext.h"
 #include "shell/worksheet/paintercanvas.h"
 #include "shell/worksheet/screentextmeasure.h"
 

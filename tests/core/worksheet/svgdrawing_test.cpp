@@ -35,12 +35,12 @@ TEST(SvgDrawingTest, NumbersHaveAtMostThreeDecimalsAndNoExponentOrNegativeZero) 
         double value;
         const char* text;
     };
-    for (const Row& row : {Row{0.0, "0"}, Row{-0.0, "0"}, Row{1.5, "1.5"}, Row{-3.25, "-3.25"},
-                           Row{0.3333, "0.333"}, Row{2.0005, "2.001"}, Row{-0.0004, "0"},
-                           Row{-0.0006, "-0.001"}, Row{857.0, "857"}, Row{0.05, "0.05"},
-                           Row{1e300, "1000000000000"}, Row{-1e300, "-1000000000000"},
-                           Row{std::numeric_limits<double>::quiet_NaN(), "0"},
-                           Row{std::numeric_limits<double>::infinity(), "0"}}) {
+    for (const Row& row :
+         {Row{0.0, "0"}, Row{-0.0, "0"}, Row{1.5, "1.5"}, Row{-3.25, "-3.25"}, Row{0.3333, "0.333"},
+          Row{2.0005, "2.001"}, Row{-0.0004, "0"}, Row{-0.0006, "-0.001"}, Row{857.0, "857"},
+          Row{0.05, "0.05"}, Row{1e300, "1000000000000"}, Row{-1e300, "-1000000000000"},
+          Row{std::numeric_limits<double>::quiet_NaN(), "0"},
+          Row{std::numeric_limits<double>::infinity(), "0"}}) {
         std::string out;
         SvgSink::appendNumber(out, row.value);
         EXPECT_EQ(out, row.text) << row.value;
@@ -52,11 +52,10 @@ TEST(SvgDrawingTest, TextsAreEscapedAndKeepOnlyWhatXmlAllows) {
         std::string_view text;
         const char* written;
     };
-    for (const Row& row : {Row{"A'", "A'"}, Row{"<b>&\"x\"", "&lt;b&gt;&amp;&quot;x&quot;"},
-                           Row{"Größe", "Größe"}, Row{"a\tb", "a\tb"},
-                           Row{std::string_view("a\0b\x01", 4), "ab"}, Row{"\xff\xfe", ""},
-                           Row{"x\xe2\x82", "x"}, Row{"\xef\xbf\xbe", ""},
-                           Row{"\xed\xa0\x80", ""}}) {
+    for (const Row& row :
+         {Row{"A'", "A'"}, Row{"<b>&\"x\"", "&lt;b&gt;&amp;&quot;x&quot;"}, Row{"Größe", "Größe"},
+          Row{"a\tb", "a\tb"}, Row{std::string_view("a\0b\x01", 4), "ab"}, Row{"\xff\xfe", ""},
+          Row{"x\xe2\x82", "x"}, Row{"\xef\xbf\xbe", ""}, Row{"\xed\xa0\x80", ""}}) {
         std::string out;
         SvgSink::appendEscaped(out, row.text);
         EXPECT_EQ(out, row.written);
@@ -65,9 +64,8 @@ TEST(SvgDrawingTest, TextsAreEscapedAndKeepOnlyWhatXmlAllows) {
 
 TEST(SvgDrawingTest, TheDesignedPanelIsADocumentAtTrueScaleInFramePixels) {
     FixedMeasure measure;
-    const std::string svg =
-        svgDrawing(857, 672, [](Canvas& c) { c.rectangle(0, 0, 857, 672); }, measure,
-                   {"Verschiebung", "Die Zeichnung & ihr Bild"});
+    const std::string svg = svgDrawing(857, 672, [](Canvas& c) { c.rectangle(0, 0, 857, 672); },
+                                       measure, {"Verschiebung", "Die Zeichnung & ihr Bild"});
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0U);
     EXPECT_NE(svg.find("width=\"171.4mm\" height=\"134.4mm\" viewBox=\"0 0 857 672\""),
               std::string::npos);
@@ -111,12 +109,13 @@ TEST(SvgDrawingTest, ShapesKeepTheirColoursDotsAndLayers) {
     const std::size_t dots = svg.find(
         "<line x1=\"0\" y1=\"10.5\" x2=\"50\" y2=\"10.5\" stroke=\"#c0c0c0\" stroke-width=\"1\" "
         "stroke-dasharray=\"3 3\"");
-    const std::size_t marker = svg.find("<ellipse cx=\"14.5\" cy=\"14.5\" rx=\"4\" ry=\"4\" "
-                                        "fill=\"#ff0000\" stroke=\"#ff0000\"");
-    const std::size_t label =
-        svg.find("<text x=\"20\" y=\"43\" font-family=\"'Verdana', 'DejaVu Sans', Arial, "
-                 "sans-serif\" font-size=\"13\" font-weight=\"bold\" fill=\"#0000ff\" "
-                 "xml:space=\"preserve\">A&lt;'</text>");
+    const std::size_t marker = svg.find(
+        "<ellipse cx=\"14.5\" cy=\"14.5\" rx=\"4\" ry=\"4\" "
+        "fill=\"#ff0000\" stroke=\"#ff0000\"");
+    const std::size_t label = svg.find(
+        "<text x=\"20\" y=\"43\" font-family=\"'Verdana', 'DejaVu Sans', Arial, "
+        "sans-serif\" font-size=\"13\" font-weight=\"bold\" fill=\"#0000ff\" "
+        "xml:space=\"preserve\">A&lt;'</text>");
     ASSERT_NE(dots, std::string::npos) << svg;
     ASSERT_NE(marker, std::string::npos) << svg;
     ASSERT_NE(label, std::string::npos) << svg;

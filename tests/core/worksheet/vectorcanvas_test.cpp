@@ -17,16 +17,14 @@ TEST(VectorCanvasTest, StrokesRunThroughPixelCentresAndStopBeforeTheEndPixel) {
         std::array<int, 4> line;
         std::array<double, 4> stroke;
     };
-    for (const Row& row : {Row{{0, 5, 10, 5}, {0.0, 5.5, 10.0, 5.5}},
-                           Row{{10, 5, 0, 5}, {11.0, 5.5, 1.0, 5.5}},
-                           Row{{2, 8, 2, 3}, {2.5, 9.0, 2.5, 4.0}},
-                           Row{{0, 0, 10, 5}, {0.0, 0.25, 10.0, 5.25}},
-                           Row{{0, 0, -4, -8}, {0.75, 1.0, -3.25, -7.0}}}) {
+    for (const Row& row :
+         {Row{{0, 5, 10, 5}, {0.0, 5.5, 10.0, 5.5}}, Row{{10, 5, 0, 5}, {11.0, 5.5, 1.0, 5.5}},
+          Row{{2, 8, 2, 3}, {2.5, 9.0, 2.5, 4.0}}, Row{{0, 0, 10, 5}, {0.0, 0.25, 10.0, 5.25}},
+          Row{{0, 0, -4, -8}, {0.75, 1.0, -3.25, -7.0}}}) {
         const auto [x1, y1, x2, y2] = row.line;
         const VectorCanvas::Stroke stroke = VectorCanvas::strokeOf(x1, y1, x2, y2);
         EXPECT_FALSE(stroke.isNull);
-        EXPECT_EQ((std::array{stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y}),
-                  row.stroke)
+        EXPECT_EQ((std::array{stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y}), row.stroke)
             << x1 << "," << y1 << " to " << x2 << "," << y2;
     }
     EXPECT_TRUE(VectorCanvas::strokeOf(5, 5, 5, 5).isNull);
@@ -67,8 +65,7 @@ public:
 private:
     void log(const std::string& what, double a, double b, double c, double d, Colour colour) {
         calls.push_back(what + " " + std::to_string(a) + " " + std::to_string(b) + " " +
-                        std::to_string(c) + " " + std::to_string(d) + " " +
-                        std::to_string(colour));
+                        std::to_string(c) + " " + std::to_string(d) + " " + std::to_string(colour));
     }
 };
 
@@ -82,8 +79,7 @@ struct Drawn {
     }
 };
 
-std::string call(const std::string& what, double a, double b, double c, double d,
-                 Colour colour) {
+std::string call(const std::string& what, double a, double b, double c, double d, Colour colour) {
     return what + " " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) +
            " " + std::to_string(d) + " " + std::to_string(colour);
 }
@@ -98,14 +94,14 @@ TEST(VectorCanvasTest, BoxesBecomeOutlinesThroughTheirOuterPixelsOrPlainFills) {
     EXPECT_EQ(Drawn{}([](Canvas& c) { c.rectangle(5, 5, 5, 9); }), std::vector<std::string>{});
     // A dotted outline goes round as four lines from corner pixel to corner pixel, inside a
     // fill that leaves the outline's pixels alone.
-    EXPECT_EQ(Drawn{}([](Canvas& c) {
-                  c.setPenStyle(PenStyle::Dot);
-                  c.rectangle(0, 0, 10, 5);
-              }),
-              (std::vector{call("fill", 1, 1, 8, 3, clWhite), call("dots", 0, 0.5, 9, 0.5, clRed),
-                           call("dots", 9.5, 0, 9.5, 4, clRed),
-                           call("dots", 10, 4.5, 1, 4.5, clRed),
-                           call("dots", 0.5, 5, 0.5, 1, clRed)}));
+    EXPECT_EQ(
+        Drawn{}([](Canvas& c) {
+            c.setPenStyle(PenStyle::Dot);
+            c.rectangle(0, 0, 10, 5);
+        }),
+        (std::vector{call("fill", 1, 1, 8, 3, clWhite), call("dots", 0, 0.5, 9, 0.5, clRed),
+                     call("dots", 9.5, 0, 9.5, 4, clRed), call("dots", 10, 4.5, 1, 4.5, clRed),
+                     call("dots", 0.5, 5, 0.5, 1, clRed)}));
 }
 
 TEST(VectorCanvasTest, PolygonsAreOneShapeUnlessTheirOutlineIsDotted) {
@@ -127,8 +123,8 @@ TEST(VectorCanvasTest, PolygonsAreOneShapeUnlessTheirOutlineIsDotted) {
 
 TEST(VectorCanvasTest, TextsStandOnTheirMeasuredBoxWithTheBaselineAtTheAscent) {
     EXPECT_EQ(Drawn{}([](Canvas& c) { c.textOut(10, 20, "A'"); }),
-              (std::vector{call("fill", 10, 20, 14, 16, clWhite), call("text A'", 10, 33, 0, 0,
-                                                                        clBlack)}));
+              (std::vector{call("fill", 10, 20, 14, 16, clWhite),
+                           call("text A'", 10, 33, 0, 0, clBlack)}));
     EXPECT_EQ(Drawn{}([](Canvas& c) {
                   c.setBrushClear();
                   c.textOut(10, 20, "1");
