@@ -50,7 +50,7 @@ std::string svgDrawing(int width, int height, const std::function<void(Canvas&)>
     appendElement(out, "title", texts.title);
     appendElement(out, "desc", texts.description);
     // Nothing of the drawing reaches past its box, as on the screen.
-    out += "<defs><clipPath id=\"drawing\"><rect width=\"";
+    out += R"(<defs><clipPath id="drawing"><rect width=")";
     SvgSink::appendNumber(out, width);
     out += "\" height=\"";
     SvgSink::appendNumber(out, height);

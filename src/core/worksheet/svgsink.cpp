@@ -198,7 +198,7 @@ void SvgSink::polygon(std::span<const VectorPoint> corners,
         m_out.push_back(',');
         number(corners[i].y);
     }
-    m_out += "\" fill-rule=\"evenodd\"";
+    m_out += R"(" fill-rule="evenodd")";
     fillAttribute(fill);
     if (stroke) {
         strokeAttributes(*stroke);
