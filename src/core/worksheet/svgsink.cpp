@@ -143,12 +143,16 @@ void SvgSink::fillAttribute(std::optional<Colour> fill) {
     }
 }
 
-void SvgSink::fillBox(const VectorBox& box, Colour fill) {
-    m_out += "<rect";
+void SvgSink::boxAttributes(const VectorBox& box) {
     attribute("x", box.x);
     attribute("y", box.y);
     attribute("width", box.width);
     attribute("height", box.height);
+}
+
+void SvgSink::fillBox(const VectorBox& box, Colour fill) {
+    m_out += "<rect";
+    boxAttributes(box);
     colour("fill", fill);
     m_out += "/>\n";
 }
@@ -166,10 +170,7 @@ void SvgSink::strokeLine(VectorPoint from, VectorPoint to, const VectorStroke& s
 void SvgSink::rectangle(const VectorBox& box, const VectorStroke& stroke,
                         std::optional<Colour> fill) {
     m_out += "<rect";
-    attribute("x", box.x);
-    attribute("y", box.y);
-    attribute("width", box.width);
-    attribute("height", box.height);
+    boxAttributes(box);
     fillAttribute(fill);
     strokeAttributes(stroke);
     m_out += "/>\n";

@@ -34,6 +34,8 @@ public:
 private:
     void number(double value);
     void attribute(std::string_view name, double value);
+    // x, y, width and height of a <rect>.
+    void boxAttributes(const VectorBox& box);
     void colour(std::string_view name, Colour value);
     void strokeAttributes(const VectorStroke& stroke);
     void fillAttribute(std::optional<Colour> fill);
