@@ -8,17 +8,20 @@
 # failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each step says how far into the run it starts, so that a slow step shows in CI's log.
+phase() { echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 scripts/install-deps.sh
 jobs=$(nproc)
+phase "format check"
 
 scripts/lint.sh format
-echo "== asan: build"
+phase "asan: build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-echo "== asan: test"
+phase "asan: test"
 ctest --preset asan -j "$jobs"
-echo "== fuzz: build and run every target for ${VS_FUZZ_SECONDS:-20} s"
+phase "fuzz: build and run every target for ${VS_FUZZ_SECONDS:-20} s"
 scripts/fuzz.sh "${VS_FUZZ_SECONDS:-20}"
-echo "== web: build, the core's tests under node, the browser tests"
+phase "web: build, the core's tests under node, the browser tests"
 scripts/web.sh test
-echo "== all tests passed"
+phase "all tests passed"
