@@ -67,12 +67,50 @@ async function errorMessage(page) {
     return page.$eval('#ErrorText', (text) => text.textContent);
 }
 
-// Chooses `file` through Ctrl+O and the browser's file chooser.
+// Records on the page each time a file input is asked to show its chooser, and whether the page
+// had the user's activation then (without it the browser shows no chooser).
+function watchChooserRequests(page) {
+    return page.evaluate(() => {
+        if (globalThis.chooserRequests) {
+            return;
+        }
+        globalThis.chooserRequests = [];
+        const click = HTMLInputElement.prototype.click;
+        HTMLInputElement.prototype.click = function clickAndRecord() {
+            if (this.type === 'file') {
+                globalThis.chooserRequests.push(navigator.userActivation?.isActive ?? null);
+            }
+            return click.call(this);
+        };
+    });
+}
+
+// Chooses `file` through Ctrl+O and the browser's file chooser. In CI runs headless Chromium
+// has now and then shown no chooser after Ctrl+O (not seen in 27 runs on a loaded machine here):
+// the key is pressed once more, and what the page did the first time (whether it asked for the
+// chooser, and with the user's activation) is written to the log, so that a cause in the page
+// shows. A page that never opens the chooser fails on the second press.
 async function chooseFile(page, file) {
-    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
-        withKey(page, 'o')]);
-    assert.deepEqual(chooser.isMultiple(), false);
-    await chooser.accept([file]);
+    await watchChooserRequests(page);
+    const requests = () => page.evaluate(() => [...globalThis.chooserRequests]);
+    for (let attempt = 1; ; ++attempt) {
+        const before = (await requests()).length;
+        try {
+            const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+                withKey(page, 'o')]);
+            assert.deepEqual(chooser.isMultiple(), false);
+            await chooser.accept([file]);
+            return;
+        } catch (error) {
+            const made = JSON.stringify((await requests()).slice(before));
+            const what = `no file chooser after Ctrl+O (press ${attempt}); the page's requests ` +
+                `for it, each with whether it had the user's activation: ${made}`;
+            if (attempt === 2) {
+                throw new Error(what, { cause: error });
+            }
+            process.stderr.write(`${what}; Ctrl+O again\n`);
+        }
+    }
 }
 
 // Drops a file of `text` on the paper as a file manager would.
