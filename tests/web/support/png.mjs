@@ -1,5 +1,6 @@
 // Reads the pixels of a PNG file as Chromium's screenshots write it: 8 bits per channel, RGB
-// or RGBA, not interlaced. Enough for the tests to look at single device pixels.
+// or RGBA, not interlaced. Enough for the tests to look at single device pixels. And the
+// resolution a PNG file keeps, which programs that place pictures by it read.
 import { inflateSync } from 'node:zlib';
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -74,4 +75,21 @@ export function decodePng(file) {
             return [pixels[at], pixels[at + 1], pixels[at + 2]];
         },
     };
+}
+
+// The file's pHYs chunks as [dots per unit across, down, unit (1: the metre)], in file order,
+// and where the first stands among the chunks (0 is the header).
+export function pngResolutions(file) {
+    const found = [];
+    let index = -1;
+    for (let offset = 8, at = 0; offset + 8 <= file.length; ++at) {
+        const length = file.readUInt32BE(offset);
+        if (file.toString('latin1', offset + 4, offset + 8) === 'pHYs') {
+            const body = file.subarray(offset + 8, offset + 8 + length);
+            found.push([body.readUInt32BE(0), body.readUInt32BE(4), body[8]]);
+            index = index < 0 ? at : index;
+        }
+        offset += 12 + length;
+    }
+    return { found, index };
 }
