@@ -151,6 +151,9 @@ export class Worksheets {
     // The browser's print window with the drawing's sheet; `drawingSized` gives a page of the
     // drawing's size, for saving it as PDF.
     print(drawingSized = false) {
+        if (typeof window.print !== 'function') {
+            return; // a browser without printing (an app's view of a page) offers none
+        }
         this.sheetForNextPrint = this.prepare(drawingSized);
         window.print();
     }
