@@ -62,8 +62,7 @@ function darkRuns(image, row) {
     const runs = [];
     let start = -1;
     for (let x = 0; x <= image.width; ++x) {
-        const [red, green, blue] = x < image.width ? image.pixel(x, row) : [255, 255, 255];
-        const dark = red + green + blue < 200;
+        const dark = x < image.width && image.brightness(x, row) < 200;
         if (dark && start < 0) {
             start = x;
         } else if (!dark && start >= 0) {
@@ -92,7 +91,7 @@ export function xAxisMeasures(image, pixelsPerMm) {
     const ticks = darkRuns(image, axis.row - Math.round(1.5 * scale))
         .filter(([, length]) => length <= 1.5 * scale + 1)
         .map(([start, length]) => start + length / 2);
-    const dark = (x, y) => image.pixel(x, y).reduce((sum, value) => sum + value) < 200;
+    const dark = (x, y) => image.brightness(x, y) < 200;
     const numberRows = [Math.round(axis.row + 4 * scale), Math.round(axis.row + 18 * scale)];
     const numberEdge = (tick) => {
         for (let x = Math.floor(tick - scale); x < tick + 10 * scale; ++x) {

@@ -16,27 +16,42 @@ function paeth(left, up, upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-// Undoes the filter of each row in place; `bpp` bytes per pixel, `stride` bytes per row.
+// The predictor of a byte by a row's filter, from the bytes to its left, above and above left.
+function predictor(filter, left, up, upLeft) {
+    switch (filter) {
+        case 0:
+            return 0;
+        case 1:
+            return left;
+        case 2:
+            return up;
+        case 3:
+            return (left + up) >> 1;
+        case 4:
+            return paeth(left, up, upLeft);
+        default:
+            throw new Error(`PNG row filter ${filter} is not known`);
+    }
+}
+
+// Undoes the filter of each row; `bpp` bytes per pixel, `stride` bytes per row.
 function unfilter(data, height, stride, bpp) {
     const pixels = Buffer.alloc(height * stride);
     for (let y = 0; y < height; ++y) {
         const filter = data[y * (stride + 1)];
-        const row = data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        const from = y * (stride + 1) + 1;
+        const at = y * stride;
         for (let i = 0; i < stride; ++i) {
-            const left = i >= bpp ? pixels[y * stride + i - bpp] : 0;
-            const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
-            const upLeft = y > 0 && i >= bpp ? pixels[(y - 1) * stride + i - bpp] : 0;
-            const predictors = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)];
-            if (predictors[filter] === undefined) {
-                throw new Error(`PNG row filter ${filter} is not known`);
-            }
-            pixels[y * stride + i] = (row[i] + predictors[filter]) & 0xff;
+            const left = i >= bpp ? pixels[at + i - bpp] : 0;
+            const up = y > 0 ? pixels[at - stride + i] : 0;
+            const upLeft = y > 0 && i >= bpp ? pixels[at - stride + i - bpp] : 0;
+            pixels[at + i] = (data[from + i] + predictor(filter, left, up, upLeft)) & 0xff;
         }
     }
     return pixels;
 }
 
-// { width, height, pixel(x, y) -> [r, g, b] }
+// { width, height, pixel(x, y) -> [r, g, b], brightness(x, y) -> r + g + b }
 export function decodePng(file) {
     if (!file.subarray(0, 8).equals(signature)) {
         throw new Error('not a PNG file');
@@ -73,6 +88,11 @@ export function decodePng(file) {
         pixel(x, y) {
             const at = y * stride + x * channels;
             return [pixels[at], pixels[at + 1], pixels[at + 2]];
+        },
+        // Red, green and blue of a pixel added up, without making an array of them.
+        brightness(x, y) {
+            const at = y * stride + x * channels;
+            return pixels[at] + pixels[at + 1] + pixels[at + 2];
         },
     };
 }
