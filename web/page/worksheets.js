@@ -47,8 +47,6 @@ export class Worksheets {
         this.painter = null;
         // The page put the sheet on the page for the print that comes next (a PDF's, say).
         this.sheetForNextPrint = false;
-        // Pictures saved, made or refused (for the browser tests and a developer's console).
-        this.saved = 0;
     }
 
     install() {
@@ -79,21 +77,17 @@ export class Worksheets {
 
     // Saves the drawing as one of the pictureKinds. Resolves once the browser has the file.
     async save(kind) {
-        try {
-            if (kind === 'svg') {
-                offerDownload(new Blob([this.svg()], { type: 'image/svg+xml' }), this.fileName('svg'));
-            } else if (kind === 'pdf') {
-                this.print(true);
+        if (kind === 'svg') {
+            offerDownload(new Blob([this.svg()], { type: 'image/svg+xml' }), this.fileName('svg'));
+        } else if (kind === 'pdf') {
+            this.print(true);
+        } else {
+            const picture = kind === 'png' ? await this.screenPng() : await this.printPng();
+            if (picture === null) {
+                showErrorBox(this.core.text('save.tooLarge'));
             } else {
-                const picture = kind === 'png' ? await this.screenPng() : await this.printPng();
-                if (picture === null) {
-                    showErrorBox(this.core.text('save.tooLarge'));
-                } else {
-                    offerDownload(picture, this.fileName('png'));
-                }
+                offerDownload(picture, this.fileName('png'));
             }
-        } finally {
-            this.saved += 1;
         }
     }
 
