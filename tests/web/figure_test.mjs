@@ -3,7 +3,9 @@
 // page; a figure file written by the native core opens through the file chooser (Ctrl+O) and
 // by a drop on the paper with the native frame's pixels, and the file the page downloads opens
 // natively with the browser's pixels; a bad link or file shows its German message and leaves
-// the drawing as it was; a figure that would replace placed points asks first.
+// the drawing as it was; a figure that would replace placed points asks first. Worksheets: the
+// drawing saved as SVG and PNG and printed, measured on paper by librsvg and poppler, and put
+// on the clipboard as a picture.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,7 +14,10 @@ import { after, before, describe, test } from 'node:test';
 
 import { textOf } from './support/catalogue.mjs';
 import { assertSamePixels, browserFrame, desktopFrame, settledFrame } from './support/frames.mjs';
-import { allowClipboard, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+import { allowClipboard, inFirefox, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+import { pdfBitmaps, pdfPages, pdfTexts, popplerRendering, RenderPixelsPerMm, rsvgRendering,
+    xAxisMeasures } from './support/paper.mjs';
+import { decodePng, pngResolutions } from './support/png.mjs';
 
 const session = lessonSession({ downloads: true });
 const paper = { x: 0, y: 27 };
@@ -403,4 +408,212 @@ describe('the question before replacing points', () => {
             assert.deepEqual(await pointRow(page, 1), ['A', '1', '1']);
         });
     });
+});
+
+// The choices of the dialog of Ctrl+S (or of the touch screen's button), group by group:
+// [heading, [button, ...]], ...
+function dialogChoices(page) {
+    return page.$$eval('#FigureDialog .choices', (groups) => groups.map((group) => [
+        document.getElementById(group.getAttribute('aria-labelledby')).textContent,
+        [...group.querySelectorAll('button')].map((button) => button.textContent)]));
+}
+
+// Presses the dialog's button of `label` and waits until the dialog is gone.
+async function choose(page, label) {
+    const buttons = await page.$$('#FigureDialog button');
+    const labels = await Promise.all(buttons.map((button) => button.evaluate((b) => b.textContent)));
+    assert.ok(labels.includes(label), `no button "${label}" in ${JSON.stringify(labels)}`);
+    await buttons[labels.indexOf(label)].click();
+    await dialogGone(page, 'FigureDialog');
+}
+
+// Saves the drawing through Ctrl+S and the dialog's button `label`; answers the file's bytes
+// and name, the file itself removed, so that the next download may take the same name.
+async function savedThroughDialog(page, label) {
+    const downloaded = await session.nextDownload(page);
+    await withKey(page, 's');
+    await openDialog(page, 'FigureDialog');
+    await choose(page, label);
+    const file = await downloaded();
+    const bytes = readFileSync(file);
+    rmSync(file);
+    return { bytes, name: basename(file) };
+}
+
+const pictureTypes = ['save.type.png', 'save.type.screenPng', 'save.type.svg', 'save.type.pdf'];
+
+// The drawing's x axis is 827 pixels of 0.2 mm long, up to its arrow's tip; a ruler on the
+// paper finds its ticks and its numbers 1 cm apart.
+function assertTrueScale(measures, what) {
+    assert.ok(Math.abs(measures.lengthMm - 165.4) <= 0.2, `${what}: the axis ${measures.lengthMm} mm long`);
+    assert.ok(measures.tickGapsMm.length >= 14, `${what}: ticks ${JSON.stringify(measures.tickGapsMm)}`);
+    for (const gap of measures.tickGapsMm) {
+        assert.ok(Math.abs(gap - 10) <= 0.1, `${what}: ticks ${JSON.stringify(measures.tickGapsMm)} mm apart`);
+    }
+    assert.ok(measures.numberGapsMm.length >= 12, `${what}: numbers ${JSON.stringify(measures.numberGapsMm)}`);
+    for (const gap of measures.numberGapsMm) {
+        assert.ok(Math.abs(gap - 10) <= 0.2, `${what}: numbers ${JSON.stringify(measures.numberGapsMm)} mm apart`);
+    }
+}
+
+describe('worksheets', () => {
+    test('Ctrl+S saves the drawing as SVG and as PNG: true scale in librsvg, the canvas\'s pixels, 300 dpi', async () => {
+        await session.withLesson({}, async (page) => {
+            assert.equal(await page.$eval('#WorksheetButton', (button) => getComputedStyle(button).display),
+                'none', 'a mouse screen shows no button of its own for worksheets');
+            await buildFigure(page);
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            assert.deepEqual(await dialogChoices(page), [
+                [german('page.save.figureGroup'), [german('page.figure.saveFile'), german('page.figure.copyLink')]],
+                [german('page.save.pictureGroup'), pictureTypes.map((key) => german(key))],
+            ], 'the figure\'s choices, then the desktop\'s picture file types');
+            await page.keyboard.press('Escape');
+            await dialogGone(page, 'FigureDialog');
+
+            const svg = await savedThroughDialog(page, german('save.type.svg'));
+            assert.equal(svg.name, 'Verschiebung.svg');
+            const text = svg.bytes.toString('utf8');
+            assert.match(text, /<svg [^>]*width="171.4mm" height="134.4mm" viewBox="0 0 857 672"/);
+            assert.match(text, /<title>Verschiebung<\/title>/);
+            assert.doesNotMatch(text, /<image/, 'vectors, no bitmap');
+            for (const label of ['A', "B'", 'C', 'x', 'y', '-3']) {
+                assert.ok(text.includes(`>${label}</text>`), `the label ${label} as text`);
+            }
+            const svgFile = join(folder, 'blatt.svg');
+            writeFileSync(svgFile, svg.bytes);
+            const drawing = rsvgRendering(svgFile);
+            assert.deepEqual([drawing.width, drawing.height], [1714, 1344], '171.4 mm x 134.4 mm');
+            assertTrueScale(xAxisMeasures(drawing, RenderPixelsPerMm), 'the SVG in librsvg');
+
+            const shown = await browserFrame(page);
+            const screen = await savedThroughDialog(page, german('save.type.screenPng'));
+            assert.equal(screen.name, 'Verschiebung.png');
+            const pixels = decodePng(screen.bytes);
+            assert.deepEqual([pixels.width, pixels.height], [shown.width, shown.height]);
+            let differing = 0;
+            for (let y = 0; y < pixels.height; ++y) {
+                for (let x = 0; x < pixels.width; ++x) {
+                    const at = (y * shown.width + x) * 4;
+                    const [red, green, blue] = pixels.pixel(x, y);
+                    differing += red !== shown.pixels[at] || green !== shown.pixels[at + 1] ||
+                        blue !== shown.pixels[at + 2] ? 1 : 0;
+                }
+            }
+            assert.equal(differing, 0, 'the PNG is the canvas\'s pixels as shown');
+            // 50 pixels to the centimetre, as a program that places pictures by it reads it.
+            assert.deepEqual(pngResolutions(screen.bytes), { found: [[5000, 5000, 1]], index: 1 });
+
+            const print = await savedThroughDialog(page, german('save.type.png'));
+            const sharp = decodePng(print.bytes);
+            assert.deepEqual([sharp.width, sharp.height], [2025, 1588], '171.4 mm x 134.4 mm at 300 dpi');
+            assert.deepEqual(pngResolutions(print.bytes), { found: [[11811, 11811, 1]], index: 1 });
+            assertTrueScale(xAxisMeasures(sharp, 300 / 25.4), 'the PNG at 300 dpi');
+        });
+    });
+
+    test('printing puts the drawing alone on the sheet, as vectors at true scale; "PDF" prints on a page of its size', async () => {
+        await session.withLesson({}, async (page) => {
+            await buildFigure(page);
+            // The browser's print, as Ctrl+P or its menu starts it: its PDF of the page.
+            const sheetFile = join(folder, 'blatt.pdf');
+            writeFileSync(sheetFile, await page.pdf({ format: 'A4' }));
+            const sheet = pdfPages(sheetFile);
+            assert.equal(sheet.pages, 1);
+            assert.ok(Math.abs(sheet.widthMm - 210) < 0.5 && Math.abs(sheet.heightMm - 297) < 0.5,
+                `an A4 sheet, ${sheet.widthMm} x ${sheet.heightMm} mm`);
+            assert.deepEqual(pdfBitmaps(sheetFile), [], 'no screenshot: vectors only');
+            const texts = pdfTexts(sheetFile);
+            for (const label of ["A'", "B'", 'x', 'y']) {
+                assert.ok(texts.includes(label), `the label ${label} as text in ${JSON.stringify(texts)}`);
+            }
+            assert.ok(!texts.includes(german('window.title')), 'nothing of the page but the drawing');
+            const printed = xAxisMeasures(popplerRendering(sheetFile), RenderPixelsPerMm);
+            assertTrueScale(printed, 'the printed sheet');
+            // The drawing in the middle of the sheet (its axis 2 mm from its left edge and
+            // 67.2 mm from its top), give or take the browser's rounding to its pixels.
+            const left = (sheet.widthMm - 171.4) / 2 + 2;
+            const top = (sheet.heightMm - 134.4) / 2 + 67.2;
+            assert.ok(Math.abs(printed.leftMm - left) <= 1, `axis at ${printed.leftMm} mm, not ${left}`);
+            assert.ok(Math.abs(printed.topMm - top) <= 1, `axis at ${printed.topMm} mm, not ${top}`);
+            assert.equal(await page.$('#PrintSheet'), null, 'the sheet leaves the page after printing');
+
+            // "PDF": the print window on a page of the drawing's size, where the pupil saves as PDF.
+            await page.evaluate(() => {
+                globalThis.printed = [];
+                window.print = () => globalThis.printed.push(document.getElementById('PrintPage')?.textContent);
+            });
+            await withKey(page, 's');
+            await openDialog(page, 'FigureDialog');
+            await choose(page, german('save.type.pdf'));
+            await page.waitForFunction(() => globalThis.printed.length === 1);
+            assert.deepEqual(await page.evaluate(() => globalThis.printed),
+                ['@page { size: 171.4mm 134.4mm; margin: 0; }']);
+            const pdfFile = join(folder, 'zeichnung.pdf');
+            writeFileSync(pdfFile, await page.pdf({ preferCSSPageSize: true }));
+            const drawingPage = pdfPages(pdfFile);
+            assert.equal(drawingPage.pages, 1);
+            assert.ok(Math.abs(drawingPage.widthMm - 171.4) < 0.3 && Math.abs(drawingPage.heightMm - 134.4) < 0.3,
+                `a page of the drawing's size, ${drawingPage.widthMm} x ${drawingPage.heightMm} mm`);
+            const onPage = xAxisMeasures(popplerRendering(pdfFile), RenderPixelsPerMm);
+            assertTrueScale(onPage, 'the drawing\'s PDF page');
+            assert.ok(Math.abs(onPage.leftMm - 2) <= 0.3 && Math.abs(onPage.topMm - 67.2) <= 0.3,
+                `the axis at ${onPage.leftMm}, ${onPage.topMm} mm`);
+        });
+    });
+
+    test('where the browser keeps no picture on the clipboard, Ctrl+C on the drawing says so; the help tells the browser\'s way', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.evaluate(() => Object.defineProperty(window, 'ClipboardItem', { value: undefined }));
+            await page.focus('#PaintBox1');
+            await withKey(page, 'c');
+            await page.waitForFunction((text) => document.getElementById('Notice')?.textContent === text,
+                { timeout: 10000 }, german('page.picture.notCopied'));
+            await page.keyboard.press('F1');
+            await page.waitForSelector('#HelpWindow[open]');
+            const help = await page.$eval('#HelpText', (text) => text.innerHTML);
+            assert.ok(help.includes(textOf('de', 'help.lesson.worksheets.browser')), 'the browser\'s paragraphs');
+            assert.ok(!help.includes(textOf('de', 'help.lesson.worksheets.desktop')), 'not the desktop\'s');
+        });
+    });
+
+    // Only Chromium's DevTools protocol gives a page a touch screen's coarse pointer, and a
+    // headless Firefox clipboard holds no pictures.
+    test('on a touch screen a button beside the help opens the dialog with printing, "Bild kopieren" and opening',
+        { skip: inFirefox && 'no touch screen and no pictures on the clipboard in headless Firefox' }, async () => {
+            await allowClipboard(session.browser, session.site.url);
+            await session.withLesson({ hasTouch: true }, async (page) => {
+                assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
+                await page.tap('#PaintBox1');
+                await page.tap('#WorksheetButton');
+                await openDialog(page, 'FigureDialog');
+                assert.equal(await page.$eval('#WorksheetButton', (button) => button.getAttribute('aria-label')),
+                    german('page.figure.dialogTitle'));
+                const groups = await dialogChoices(page);
+                assert.equal(groups.length, 3);
+                assert.deepEqual(groups[2], [german('page.save.moreGroup'),
+                    [german('print.action'), german('page.picture.copy'), german('figure.open.action')]]);
+                const shown = await browserFrame(page);
+                await choose(page, german('page.picture.copy'));
+                await page.waitForFunction((text) => document.getElementById('Notice')?.textContent === text,
+                    { timeout: 10000 }, german('page.picture.copied'));
+                const copied = await page.evaluate(async () => {
+                    const items = await navigator.clipboard.read();
+                    const item = items.find((each) => each.types.includes('image/png'));
+                    const picture = await createImageBitmap(await item.getType('image/png'));
+                    const canvas = new OffscreenCanvas(picture.width, picture.height);
+                    const context = canvas.getContext('2d');
+                    context.drawImage(picture, 0, 0);
+                    const { data } = context.getImageData(0, 0, picture.width, picture.height);
+                    let text = '';
+                    for (let at = 0; at < data.length; at += 0x8000) {
+                        text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+                    }
+                    return { width: picture.width, height: picture.height, pixels: btoa(text) };
+                });
+                assert.deepEqual([copied.width, copied.height], [shown.width, shown.height]);
+                assert.ok(Buffer.from(copied.pixels, 'base64').equals(shown.pixels),
+                    'the picture on the clipboard is the drawing as shown');
+            });
+        });
 });

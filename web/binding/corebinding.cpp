@@ -1,7 +1,7 @@
 // The JavaScript side's door into the core: the lesson engine (WebLesson), the drawing's
 // bitmap (WebFrame), the number texts and the table's shape for a front end that shows the
-// core's own answers, the texts of the catalogue in the chosen language, and the figure file's
-// limit and name. Names are those
+// core's own answers, the texts of the catalogue in the chosen language, the figure file's
+// limit and name, and the paper scale of worksheets. Names are those
 // of the core; nothing here decides anything.
 #include <emscripten/bind.h>
 
@@ -16,6 +16,7 @@
 #include "core/text/catalogue.h"
 #include "core/text/controltexts.h"
 #include "core/text/helppages.h"
+#include "core/worksheet/paperscale.h"
 #include "web/binding/jsontext.h"
 #include "web/binding/webframe.h"
 #include "web/binding/weblesson.h"
@@ -79,9 +80,9 @@ std::string controlTextsJson(const std::string& control) {
     return out;
 }
 
-// The help page for a help context: {"title": ..., "html": ...}.
+// The browser's help page for a help context: {"title": ..., "html": ...}.
 std::string helpPageJson(int helpContext) {
-    const vs::HelpPage page = vs::helpPage(helpContext);
+    const vs::HelpPage page = vs::helpPage(helpContext, vs::HelpFrontEnd::Browser);
     std::string out;
     vs::JsonText json(out);
     json.beginObject();
@@ -109,6 +110,26 @@ std::string figureFileSuffix() {
     return std::string(vs::FigureFileSuffix);
 }
 
+// A drawing of width x height lesson pixels as a picture for print at true scale (1 cm to the
+// unit): { width, height } in dots, the dots a lesson pixel covers (dotsPerPixel) and the
+// resolution as a PNG file keeps it (dotsPerMetre).
+emscripten::val printPicture(double width, double height) {
+    const vs::BoxSize dots = vs::dotsAtTrueScale(
+        {vs::WebLesson::held(width), vs::WebLesson::held(height)}, vs::PngDotsPerInch);
+    emscripten::val picture = emscripten::val::object();
+    picture.set("width", dots.width);
+    picture.set("height", dots.height);
+    picture.set("dotsPerPixel", vs::dotsPerPixel(vs::PngDotsPerInch));
+    picture.set("dotsPerMetre", vs::dotsPerMetre(vs::PngDotsPerInch));
+    return picture;
+}
+
+// The resolution of the screen's pixels, `ratio` device pixels to a lesson pixel, that puts a
+// picture of them at true scale, in dots per metre as a PNG file keeps it.
+int screenDotsPerMetre(double ratio) {
+    return vs::dotsPerMetre(vs::ScreenDotsPerInch * ratio);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(verschiebung_core) {
@@ -128,6 +149,8 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
     function("designedClientSize", &designedClientSize);
     function("figureFileLimit", &figureFileLimit);
     function("figureFileSuffix", &figureFileSuffix);
+    function("printPicture", &printPicture);
+    function("screenDotsPerMetre", &screenDotsPerMetre);
 
     emscripten::enum_<vs::MouseButton>("MouseButton")
         .value("Left", vs::MouseButton::Left)
@@ -184,6 +207,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("readFigureLink", &vs::WebLesson::readFigureLink)
         .function("openFigure", &vs::WebLesson::openFigure)
         .function("asksBeforeOpening", &vs::WebLesson::asksBeforeOpening)
+        .function("worksheetSvg", &vs::WebLesson::worksheetSvg)
         .function("changesJson", &vs::WebLesson::changesJson)
         .function("clearChanges", &vs::WebLesson::clearChanges);
 

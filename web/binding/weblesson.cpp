@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "core/controls/controlinventory.h"
 #include "core/frontend/controlbuilds.h"
 #include "core/frontend/controlfamily.h"
+#include "core/worksheet/lessondrawing.h"
+#include "web/binding/browsertextmeasure.h"
 #include "web/binding/jsontext.h"
 
 namespace vs {
@@ -230,6 +233,11 @@ val WebLesson::paintBoxSize() const {
     box.set("width", size.width);
     box.set("height", size.height);
     return box;
+}
+
+std::string WebLesson::worksheetSvg(val glyphPainter) const {
+    BrowserTextMeasure measure(std::move(glyphPainter));
+    return vs::worksheetSvg(lessonDrawing(m_engine), measure);
 }
 
 namespace {

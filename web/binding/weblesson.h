@@ -121,6 +121,11 @@ public:
     bool openFigure();
     bool asksBeforeOpening() const { return m_engine.asksBeforeOpening(); }
 
+    // The drawing as shown, for a worksheet: a standalone SVG document at true scale (1 cm to
+    // the unit), written by the core, its texts measured by `glyphPainter` (see
+    // BrowserTextMeasure).
+    std::string worksheetSvg(emscripten::val glyphPainter) const;
+
     // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
     // helpContext, clipboard, error, tableRowCount, controls: [places], cells: [[column, row],
     // ...] }.

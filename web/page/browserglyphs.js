@@ -50,6 +50,11 @@ export class BrowserGlyphPainter {
         return font.height;
     }
 
+    // How far the baseline lies under a text box's top, in the font set last.
+    ascent() {
+        return this.font.ascent;
+    }
+
     measure(text) {
         const font = this.font;
         let width = font.widths.get(text);

@@ -1,22 +1,37 @@
 // Figures as files and links in the browser. The core reads and writes them (the binding's
 // writeFigure, figureLink, readFigure, readFigureLink, openFigure); the page only offers them:
 // the figure in the address's fragment opens when the page starts and when the fragment
-// changes; Ctrl+S offers a file to download or a link on the clipboard; Ctrl+O opens the
-// browser's file chooser, and a file dropped on the paper opens as well. A figure that would
-// replace the pupil's points opens only after a question; a refused one leaves a message and
-// the lesson as it was. Nothing of this shows until it is asked for.
+// changes; Ctrl+S offers a file to download or a link on the clipboard, and beside them the
+// drawing as a picture in the file types of the desktop's save window (Worksheets); Ctrl+O
+// opens the browser's file chooser, and a file dropped on the paper opens as well. On a touch
+// screen a button in the title strip opens the same dialog, with printing, copying the picture
+// and opening a figure besides, for a tablet without keys. A figure that would replace the
+// pupil's points opens only after a question; a refused one leaves a message and the lesson
+// as it was. Nothing of this shows until it is asked for.
 import { copyText } from './clipboard.js';
+import { offerDownload } from './download.js';
 import { showErrorBox } from './errorbox.js';
 import { figureCommand } from './keymap.js';
 import { pageText } from './language.js';
 import { showNotice } from './notice.js';
 import { askInDialog, dialogOpen } from './pagedialog.js';
+import { pictureKinds } from './worksheets.js';
 
 const carriesFiles = (event) => Boolean(event.dataTransfer?.types?.includes('Files'));
 
+// The desktop's names of the picture file types, by the page's kinds of picture.
+const pictureTypeKeys = {
+    printPng: 'save.type.png',
+    png: 'save.type.screenPng',
+    svg: 'save.type.svg',
+    pdf: 'save.type.pdf',
+};
+
 export class FigureCommands {
-    constructor(lessonWindow) {
+    // `worksheets` saves, prints and copies the drawing (Worksheets).
+    constructor(lessonWindow, worksheets) {
         this.window = lessonWindow;
+        this.worksheets = worksheets;
         this.core = lessonWindow.core;
         this.lesson = lessonWindow.lesson;
         // One figure is read and opened at a time, each after the question before it.
@@ -128,37 +143,80 @@ export class FigureCommands {
         return answer === 'open';
     }
 
-    async offerSave() {
+    // The dialog of Ctrl+S: the figure as a file or a link, the drawing as a picture; with
+    // `more` (the touch screen's button) also printing, copying the picture and opening a
+    // figure.
+    async offerSave({ more = false } = {}) {
+        const groups = [
+            {
+                label: pageText('page.save.figureGroup'),
+                choices: [
+                    { value: 'file', label: pageText('page.figure.saveFile') },
+                    { value: 'link', label: pageText('page.figure.copyLink') },
+                ],
+            },
+            {
+                label: pageText('page.save.pictureGroup'),
+                choices: pictureKinds.map((kind) => ({
+                    value: kind,
+                    label: this.core.text(pictureTypeKeys[kind]),
+                })),
+            },
+        ];
+        if (more) {
+            groups.push({
+                label: pageText('page.save.moreGroup'),
+                choices: [
+                    { value: 'print', label: this.core.text('print.action') },
+                    { value: 'copy', label: pageText('page.picture.copy') },
+                    { value: 'open', label: this.core.text('figure.open.action') },
+                ],
+            });
+        }
         const answer = await askInDialog({
             id: 'FigureDialog',
             title: pageText('page.figure.dialogTitle'),
             text: pageText('page.figure.dialogText'),
-            choices: [
-                { value: 'file', label: pageText('page.figure.saveFile') },
-                { value: 'link', label: pageText('page.figure.copyLink') },
-            ],
+            groups,
             cancel: pageText('page.figure.cancel'),
         });
         if (answer === 'file') {
             this.saveFile();
         } else if (answer === 'link') {
             await this.copyLink();
+        } else if (pictureKinds.includes(answer)) {
+            await this.worksheets.save(answer);
+        } else if (answer === 'print') {
+            this.worksheets.print();
+        } else if (answer === 'copy') {
+            await this.worksheets.copy();
+        } else if (answer === 'open') {
+            this.chooseFile();
         }
+    }
+
+    // The button in the title strip that opens the dialog above on a touch screen (where the
+    // page's style shows it), named as the dialog is.
+    addButton(strip) {
+        const button = document.createElement('button');
+        button.id = 'WorksheetButton';
+        button.type = 'button';
+        button.className = 'speedbutton control';
+        button.setAttribute('aria-label', pageText('page.figure.dialogTitle'));
+        button.setAttribute('aria-haspopup', 'dialog');
+        button.addEventListener('click', () => {
+            if (!dialogOpen()) {
+                this.offerSave({ more: true });
+            }
+        });
+        strip.append(button);
+        return button;
     }
 
     // The figure's file as a download.
     saveFile() {
-        const file = new Blob([this.lesson.writeFigure()], { type: 'application/json' });
-        const address = URL.createObjectURL(file);
-        const link = document.createElement('a');
-        link.href = address;
-        link.download = `${pageText('program.name')}${this.core.figureFileSuffix()}`;
-        link.hidden = true;
-        document.body.append(link);
-        link.click();
-        link.remove();
-        // The download has taken the file by then; a page kept open a long time keeps no copies.
-        setTimeout(() => URL.revokeObjectURL(address), 60000);
+        offerDownload(new Blob([this.lesson.writeFigure()], { type: 'application/json' }),
+            `${pageText('program.name')}${this.core.figureFileSuffix()}`);
     }
 
     // The figure into the address's fragment, without a reload and without a server, and the

@@ -5,12 +5,13 @@
 // animation's timer, the clipboard, an error message and the frame. Frames are drawn at most
 // once per display refresh, the newest state each time; the animation's steps follow the
 // elapsed time, as the engine's pace rule counts them.
-import { copyPicture, copyText } from './clipboard.js';
+import { copyText } from './clipboard.js';
 import { ControlTree } from './controltree.js';
 import { DrawingView, createPaintBox } from './drawingview.js';
 import { showErrorBox } from './errorbox.js';
 import { pageText } from './language.js';
 import { createTableGrid } from './tablegrid.js';
+import { copyDrawing } from './worksheets.js';
 
 export class LessonWindow {
     constructor(core, root) {
@@ -241,7 +242,7 @@ export class LessonWindow {
         canvas.addEventListener('keydown', (event) => {
             if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
                 event.preventDefault();
-                copyPicture(canvas);
+                copyDrawing(canvas);
             }
         });
     }

@@ -8,6 +8,7 @@ import { installHelp } from './helpwindow.js';
 import { chooseLanguage, pageLanguage, pageText, setPageLanguage } from './language.js';
 import { LessonWindow } from './lessonwindow.js';
 import { installOffline } from './offline.js';
+import { Worksheets } from './worksheets.js';
 
 const root = document.documentElement;
 const status = document.getElementById('status');
@@ -49,10 +50,15 @@ async function start() {
         await started;
         installHelp(document.getElementById('HelpWindow'), document.getElementById('HelpButton'),
             () => JSON.parse(core.helpPageJson(lessonWindow.lesson.helpContext())));
-        const figures = new FigureCommands(lessonWindow);
+        const worksheets = new Worksheets(lessonWindow);
+        worksheets.install();
+        const figures = new FigureCommands(lessonWindow, worksheets);
         figures.install(lessonWindow.drawing.canvas);
+        figures.addButton(lessonWindow.tree.control(lessonWindow.parts.titleStrip).container);
         // The running parts, for the browser tests and a developer's console.
-        globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow, figures };
+        globalThis.verschiebung = {
+            core, lesson: lessonWindow.lesson, window: lessonWindow, figures, worksheets,
+        };
         // A figure in the address opens right after the first frame, before the page is ready.
         await figures.openFromAddress();
         root.dataset.state = 'ready';

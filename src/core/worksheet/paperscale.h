@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/framegeometry.h"
 #include "core/scene/scene.h"
 
 namespace vs {
@@ -9,5 +10,23 @@ namespace vs {
 // are 1 cm apart and its fine lines, 10 pixels apart, 2 mm.
 inline constexpr double MillimetresPerUnit = 10.0;
 inline constexpr double MillimetresPerPixel = MillimetresPerUnit / UnitPx;
+inline constexpr double MillimetresPerInch = 25.4;
+
+// A picture for print: 300 dots per inch at true scale.
+inline constexpr int PngDotsPerInch = 300;
+// The screen's pixels at true scale: 50 pixels to the centimetre.
+inline constexpr int ScreenDotsPerInch = 127;
+
+// How many dots of a picture at true scale and `dotsPerInch` one pixel of the frame covers.
+inline constexpr double dotsPerPixel(double dotsPerInch) {
+    return dotsPerInch * MillimetresPerPixel / MillimetresPerInch;
+}
+
+// The size in dots of a drawing of `drawing` frame pixels at true scale and `dotsPerInch`,
+// each side rounded up, so that nothing of the drawing is cut off.
+BoxSize dotsAtTrueScale(BoxSize drawing, double dotsPerInch);
+
+// A resolution as an image file keeps it (PNG: dots per metre), rounded to whole dots.
+int dotsPerMetre(double dotsPerInch);
 
 }  // namespace vs

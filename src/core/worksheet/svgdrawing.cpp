@@ -58,6 +58,7 @@ std::string svgDrawing(int width, int height, const std::function<void(Canvas&)>
     if (draw) {
         SvgSink sink(out);
         VectorCanvas canvas(sink, measure);
+        canvas.setBounds(width, height);
         draw(canvas);
     }
     out += "</g>\n</svg>\n";

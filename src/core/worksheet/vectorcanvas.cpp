@@ -37,6 +37,12 @@ VectorBox outlineOf(const Box& box) {
 VectorCanvas::VectorCanvas(VectorSink& sink, TextMeasure& measure)
     : m_sink(sink), m_measure(measure) {}
 
+// Whether every pixel of the outline of the box x1..x2-1 by y1..y2-1 lies outside the bounds.
+bool VectorCanvas::outsideBounds(double x1, double y1, double x2, double y2) const {
+    return m_hasBounds && x1 < 0.0 && y1 < 0.0 && x2 - 1.0 >= m_boundsWidth &&
+           y2 - 1.0 >= m_boundsHeight;
+}
+
 VectorCanvas::Stroke VectorCanvas::strokeOf(int x1, int y1, int x2, int y2) {
     const auto dx = static_cast<double>(static_cast<std::int64_t>(x2) - x1);
     const auto dy = static_cast<double>(static_cast<std::int64_t>(y2) - y1);
@@ -79,6 +85,13 @@ void VectorCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (plainPen && (box.width() <= 2.0 || box.height() <= 2.0)) {
         // All outline: the pen covers the whole box.
         m_sink.fillBox({box.x1, box.y1, box.width(), box.height()}, pen().colour);
+        return;
+    }
+    if (plainPen && outsideBounds(box.x1, box.y1, box.x2, box.y2)) {
+        if (brush().style == BrushStyle::Solid) {
+            m_sink.fillBox({box.x1 + 1.0, box.y1 + 1.0, box.width() - 2.0, box.height() - 2.0},
+                           brush().colour);
+        }
         return;
     }
     if (plainPen) {

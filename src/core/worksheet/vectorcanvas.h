@@ -25,6 +25,16 @@ public:
     // The sink and the measure must outlive the canvas.
     VectorCanvas(VectorSink& sink, TextMeasure& measure);
 
+    // The drawing's box, 0..width-1 by 0..height-1: the 1-pixel outline of a box that runs
+    // wholly outside it (the frame's white background has one) is left out, its inside kept.
+    // Nothing of it would show on the screen, and a viewer that rounds the drawing's clip
+    // outward would show a hair of it along the edge.
+    void setBounds(int width, int height) {
+        m_boundsWidth = width;
+        m_boundsHeight = height;
+        m_hasBounds = true;
+    }
+
     void line(int x1, int y1, int x2, int y2) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
@@ -45,8 +55,13 @@ private:
     VectorStroke penStroke() const;
     std::optional<Colour> brushFill() const;
 
+    bool outsideBounds(double x1, double y1, double x2, double y2) const;
+
     VectorSink& m_sink;
     TextMeasure& m_measure;
+    bool m_hasBounds = false;
+    int m_boundsWidth = 0;
+    int m_boundsHeight = 0;
     std::vector<VectorPoint> m_corners;
 };
 

@@ -1,7 +1,9 @@
 #include "shell/worksheet/currentpicture.h"
 
+#include <utility>
+
 #include "core/engine/lessonengine.h"
-#include "core/scene/framecomposer.h"
+#include "core/worksheet/lessondrawing.h"
 #include "shell/worksheet/worksheetactions.h"
 
 namespace vs {
@@ -9,10 +11,8 @@ namespace vs {
 // The drawing as shown at this moment: the picture keeps the scene of the key press, whatever
 // the lesson does while a dialog is open.
 WorksheetPicture currentPicture(const LessonEngine& engine) {
-    const BoxSize box = engine.paintBoxSize();
-    return {QSize(box.width, box.height),
-            [scene = engine.scene(), geometry = engine.geometry(), arrows = engine.arrows()](
-                Canvas& canvas) { Darstellungx(canvas, scene, geometry, arrows); },
+    LessonDrawing drawing = lessonDrawing(engine);
+    return {QSize(drawing.size.width, drawing.size.height), std::move(drawing.draw),
             engine.figure()};
 }
 

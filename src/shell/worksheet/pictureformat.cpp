@@ -10,8 +10,7 @@
 #include <string>
 
 #include "core/figure/figurefile.h"
-#include "core/text/catalogue.h"
-#include "core/worksheet/svgdrawing.h"
+#include "core/worksheet/lessondrawing.h"
 #include "shell/scene/qimagecanvas.h"
 #include "shell/widgets/qttext.h"
 #include "shell/worksheet/paintercanvas.h"
@@ -21,16 +20,9 @@ namespace vs {
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
 constexpr double PointsPerInch = 72.0;
 // The PDF writer's device units; the page itself is in points.
 constexpr int PdfDotsPerInch = 1200;
-// The PNG format stores the resolution in dots per metre.
-constexpr double InchesPerMetre = 1000.0 / MillimetresPerInch;
-
-double devicePixelsPerPixel(double dotsPerInch) {
-    return dotsPerInch * MillimetresPerPixel / MillimetresPerInch;
-}
 
 void drawOn(QPainter& painter, const WorksheetPicture& picture) {
     painter.setClipRect(QRect(QPoint(0, 0), picture.size));
@@ -42,8 +34,7 @@ bool writeSvg(const WorksheetPicture& picture, QIODevice& device) {
     // The core writes the document; Qt only measures the texts, as the screen shows them.
     ScreenTextMeasure measure;
     const std::string svg =
-        svgDrawing(picture.size.width(), picture.size.height(), picture.draw, measure,
-                   {text(TextId::ProgramName), text(TextId::SaveSvgDescription)});
+        worksheetSvg({{picture.size.width(), picture.size.height()}, picture.draw}, measure);
     return device.write(svg.data(), static_cast<qint64>(svg.size())) ==
            static_cast<qint64>(svg.size());
 }
@@ -64,7 +55,7 @@ bool writePdf(const WorksheetPicture& picture, QIODevice& device) {
     if (!painter.begin(&pdf)) {
         return false;
     }
-    const double scale = devicePixelsPerPixel(PdfDotsPerInch);
+    const double scale = dotsPerPixel(PdfDotsPerInch);
     painter.scale(scale, scale);
     drawOn(painter, picture);
     return painter.end();
@@ -91,17 +82,16 @@ QImage printQualityImage(const WorksheetPicture& picture) {
     if (picture.isEmpty()) {
         return {};
     }
-    const double scale = devicePixelsPerPixel(PngDotsPerInch);
-    const QSize size(static_cast<int>(std::ceil(picture.size.width() * scale)),
-                     static_cast<int>(std::ceil(picture.size.height() * scale)));
-    QImage image(size, QImage::Format_RGB32);
+    const double scale = dotsPerPixel(PngDotsPerInch);
+    const BoxSize dots =
+        dotsAtTrueScale({picture.size.width(), picture.size.height()}, PngDotsPerInch);
+    QImage image(QSize(dots.width, dots.height), QImage::Format_RGB32);
     if (image.isNull()) {
         return {};
     }
     image.fill(Qt::white);
-    const int dotsPerMetre = static_cast<int>(std::lround(PngDotsPerInch * InchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    image.setDotsPerMeterX(dotsPerMetre(PngDotsPerInch));
+    image.setDotsPerMeterY(dotsPerMetre(PngDotsPerInch));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -118,9 +108,8 @@ QImage screenImage(const WorksheetPicture& picture) {
     if (image.isNull()) {
         return {};
     }
-    const int dotsPerMetre = static_cast<int>(std::lround(ScreenDotsPerInch * InchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    image.setDotsPerMeterX(dotsPerMetre(ScreenDotsPerInch));
+    image.setDotsPerMeterY(dotsPerMetre(ScreenDotsPerInch));
     QImageCanvas canvas;
     canvas.begin(&image);
     picture.draw(canvas);

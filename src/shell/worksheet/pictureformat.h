@@ -14,10 +14,6 @@ namespace vs {
 // the figure itself, for opening it again (Ctrl+O) here or in the browser.
 enum class PictureFormat { Png, ScreenPng, Svg, Pdf, Figure };
 
-inline constexpr int PngDotsPerInch = 300;
-// The screen's pixels at true scale: 50 pixels to the centimetre.
-inline constexpr int ScreenDotsPerInch = 127;
-
 // The file name ending of a format, without the first dot: "png", ..., "figur.json".
 QString suffixOf(PictureFormat format);
 

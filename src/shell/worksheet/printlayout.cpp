@@ -14,7 +14,6 @@ namespace vs {
 
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
 constexpr int NotePointSize = 10;
 
 // Moves `box` the least distance that brings it inside `area` (it must fit).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/scene/numbertext.h"
@@ -160,6 +161,38 @@ TEST(CatalogueTest, ControlsAndHelpSpeakTheChosenLanguage) {
     EXPECT_NE(helpPage(TranslationLessonHelpContext).html.find("<b>Guide lines</b>"),
               std::string_view::npos)
         << "the help names the check box by its English caption";
+}
+
+// The lesson's help is one page for both front ends but for how each saves and prints: the
+// desktop's save window, the browser's dialog and print window.
+TEST(CatalogueTest, TheHelpTellsEachFrontEndsWayOfSavingAndPrinting) {
+    for (const std::string_view code : {"de", "en"}) {
+        const LanguageScope language(code);
+        const std::string desktop =
+            helpPage(TranslationLessonHelpContext, HelpFrontEnd::Desktop).html;
+        const std::string browser =
+            helpPage(TranslationLessonHelpContext, HelpFrontEnd::Browser).html;
+        EXPECT_EQ(helpPage(TranslationLessonHelpContext).html, desktop) << code;
+        for (const auto& [page, own, other] :
+             {std::tuple{&desktop, TextId::HelpLessonWorksheetsDesktop,
+                         TextId::HelpLessonWorksheetsBrowser},
+              std::tuple{&browser, TextId::HelpLessonWorksheetsBrowser,
+                         TextId::HelpLessonWorksheetsDesktop}}) {
+            EXPECT_NE(page->find(text(own)), std::string::npos) << code;
+            EXPECT_EQ(page->find(text(other)), std::string::npos) << code;
+            EXPECT_TRUE(placeholders(*page).empty()) << code << ": " << *page;
+            // Both keep the rest of the page: the first heading and the last paragraph.
+            EXPECT_EQ(page->find(code == "de" ? "<h2>Verschiebung</h2>" : "<h2>Translation</h2>"),
+                      0U);
+            EXPECT_TRUE(page->ends_with(code == "de" ? "Escape schließt sie.</p>"
+                                                     : "Escape closes it.</p>"))
+                << code;
+        }
+        EXPECT_NE(desktop.find(text(TextId::HelpLessonWorksheetKeysDesktop)), std::string::npos);
+        EXPECT_NE(browser.find(text(TextId::HelpLessonWorksheetKeysBrowser)), std::string::npos);
+    }
+    // Any other help context has the general page, the same for both.
+    EXPECT_EQ(helpPage(101, HelpFrontEnd::Browser).html, helpPage(101).html);
 }
 
 }  // namespace

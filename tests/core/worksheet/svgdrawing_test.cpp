@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -78,6 +79,35 @@ TEST(SvgDrawingTest, TheDesignedPanelIsADocumentAtTrueScaleInFramePixels) {
                        "stroke=\"#000000\" stroke-width=\"1\""),
               std::string::npos);
     EXPECT_TRUE(svg.ends_with("/>\n</g>\n</svg>\n"));
+}
+
+// The frame's white background is a box one pixel larger than the drawing on every side, its
+// outline outside: only its inside is written, so no viewer shows a hair of the outline.
+TEST(SvgDrawingTest, AnOutlineWhollyOutsideTheDrawingIsLeftOut) {
+    FixedMeasure measure;
+    const std::string background = svgDrawing(
+        857, 672, [](Canvas& c) { c.rectangle(-1, -1, 858, 673); }, measure);
+    EXPECT_NE(background.find("<rect x=\"0\" y=\"0\" width=\"857\" height=\"672\" "
+                              "fill=\"#ffffff\"/>"),
+              std::string::npos)
+        << background;
+    EXPECT_EQ(count(background, "stroke="), 0U) << background;
+    // An outline with a side inside the drawing stays, and so does a clear box's nothing.
+    for (const std::array<int, 4>& box :
+         {std::array{-1, -1, 858, 672}, std::array{0, -1, 858, 673}, std::array{-5, -5, 20, 20}}) {
+        const std::string edge = svgDrawing(
+            857, 672, [&box](Canvas& c) { c.rectangle(box[0], box[1], box[2], box[3]); }, measure);
+        EXPECT_EQ(count(edge, "stroke=\"#000000\""), 1U)
+            << box[0] << "," << box[1] << " " << box[2] << "," << box[3];
+    }
+    const std::string clear = svgDrawing(
+        857, 672,
+        [](Canvas& c) {
+            c.setBrushClear();
+            c.rectangle(-1, -1, 858, 673);
+        },
+        measure);
+    EXPECT_EQ(count(clear, "<rect x="), 0U) << clear;
 }
 
 TEST(SvgDrawingTest, ADrawingOfNoSizeIsOnePixel) {

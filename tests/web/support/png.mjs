@@ -1,5 +1,6 @@
 // Reads the pixels of a PNG file as Chromium's screenshots write it: 8 bits per channel, RGB
-// or RGBA, not interlaced. Enough for the tests to look at single device pixels.
+// or RGBA, not interlaced. Enough for the tests to look at single device pixels. And the
+// resolution a PNG file keeps, which programs that place pictures by it read.
 import { inflateSync } from 'node:zlib';
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -15,27 +16,42 @@ function paeth(left, up, upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-// Undoes the filter of each row in place; `bpp` bytes per pixel, `stride` bytes per row.
+// The predictor of a byte by a row's filter, from the bytes to its left, above and above left.
+function predictor(filter, left, up, upLeft) {
+    switch (filter) {
+        case 0:
+            return 0;
+        case 1:
+            return left;
+        case 2:
+            return up;
+        case 3:
+            return (left + up) >> 1;
+        case 4:
+            return paeth(left, up, upLeft);
+        default:
+            throw new Error(`PNG row filter ${filter} is not known`);
+    }
+}
+
+// Undoes the filter of each row; `bpp` bytes per pixel, `stride` bytes per row.
 function unfilter(data, height, stride, bpp) {
     const pixels = Buffer.alloc(height * stride);
     for (let y = 0; y < height; ++y) {
         const filter = data[y * (stride + 1)];
-        const row = data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        const from = y * (stride + 1) + 1;
+        const at = y * stride;
         for (let i = 0; i < stride; ++i) {
-            const left = i >= bpp ? pixels[y * stride + i - bpp] : 0;
-            const up = y > 0 ? pixels[(y - 1) * stride + i] : 0;
-            const upLeft = y > 0 && i >= bpp ? pixels[(y - 1) * stride + i - bpp] : 0;
-            const predictors = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)];
-            if (predictors[filter] === undefined) {
-                throw new Error(`PNG row filter ${filter} is not known`);
-            }
-            pixels[y * stride + i] = (row[i] + predictors[filter]) & 0xff;
+            const left = i >= bpp ? pixels[at + i - bpp] : 0;
+            const up = y > 0 ? pixels[at - stride + i] : 0;
+            const upLeft = y > 0 && i >= bpp ? pixels[at - stride + i - bpp] : 0;
+            pixels[at + i] = (data[from + i] + predictor(filter, left, up, upLeft)) & 0xff;
         }
     }
     return pixels;
 }
 
-// { width, height, pixel(x, y) -> [r, g, b] }
+// { width, height, pixel(x, y) -> [r, g, b], brightness(x, y) -> r + g + b }
 export function decodePng(file) {
     if (!file.subarray(0, 8).equals(signature)) {
         throw new Error('not a PNG file');
@@ -73,5 +89,27 @@ export function decodePng(file) {
             const at = y * stride + x * channels;
             return [pixels[at], pixels[at + 1], pixels[at + 2]];
         },
+        // Red, green and blue of a pixel added up, without making an array of them.
+        brightness(x, y) {
+            const at = y * stride + x * channels;
+            return pixels[at] + pixels[at + 1] + pixels[at + 2];
+        },
     };
+}
+
+// The file's pHYs chunks as [dots per unit across, down, unit (1: the metre)], in file order,
+// and where the first stands among the chunks (0 is the header).
+export function pngResolutions(file) {
+    const found = [];
+    let index = -1;
+    for (let offset = 8, at = 0; offset + 8 <= file.length; ++at) {
+        const length = file.readUInt32BE(offset);
+        if (file.toString('latin1', offset + 4, offset + 8) === 'pHYs') {
+            const body = file.subarray(offset + 8, offset + 8 + length);
+            found.push([body.readUInt32BE(0), body.readUInt32BE(4), body[8]]);
+            index = index < 0 ? at : index;
+        }
+        offset += 12 + length;
+    }
+    return { found, index };
 }
