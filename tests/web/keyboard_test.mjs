@@ -166,8 +166,8 @@ describe('the sliders for a screen reader', () => {
             await page.keyboard.press('PageUp');
             assert.deepEqual(await aria(), ['0,08', '0.08', '-8', '8']);
             // What Chromium's accessibility tree makes of it: the value and the range in units.
-            // (Its value text stays the range input's own, the position; Chromium takes no
-            // aria-valuetext from a native range input.) Firefox's tree is out of reach:
+            // (The DevTools protocol shows no aria-valuetext; the text is the attribute
+            // above.) Firefox's tree is out of reach:
             // puppeteer reads accessibility trees only through the DevTools protocol, which
             // WebDriver BiDi does not offer; there the aria attributes above are what is checked.
             if (!inFirefox) {
@@ -176,6 +176,126 @@ describe('the sliders for a screen reader', () => {
                 assert.equal(node.role, 'slider');
                 assert.ok(Math.abs(node.value - 0.08) < 1e-6, `the value ${node.value}`);
                 assert.deepEqual([node.valuemin, node.valuemax], [-8, 8]);
+            }
+        });
+    });
+});
+
+describe('the accessibility tree', () => {
+    // What a screen reader reads of the page, as the desktop's test reads the window over
+    // AT-SPI: Chromium's accessibility tree, read through the DevTools protocol, which WebDriver
+    // BiDi does not offer; in Firefox the roles and aria attributes the tree is made from are
+    // checked instead.
+    const switches = ['Millimeterpapier ein/aus', 'Gitter ein/aus', 'Koordinatenachsen ein/aus'];
+    const figureWords = (page) =>
+        page.evaluate(() => globalThis.verschiebung.lesson.figureDescription());
+
+    // The nodes of a tree, each followed by those under it.
+    const flattened = (root) => {
+        const nodes = [];
+        const walk = (node) => {
+            nodes.push(node);
+            (node.children ?? []).forEach(walk);
+        };
+        walk(root);
+        return nodes;
+    };
+    const treeNodes = async (page) =>
+        flattened(await page.accessibility.snapshot({ interestingOnly: false }));
+
+    const focusedIn = (nodes) => nodes.slice(1).filter((node) => node.focused)
+        .map((node) => `${node.role} ${node.name}`);
+    const named = (nodes, name) => nodes.find((node) => node.name === name);
+
+    test('the window, the sliders in units, the switches with their state, the drawing described', async () => {
+        await session.withLesson({}, async (page) => {
+            if (!inFirefox) {
+                const nodes = await treeNodes(page);
+                assert.equal(nodes[0].name, 'Affine Bewegung: Verschiebung');
+                assert.deepEqual(focusedIn(nodes), ['slider Horizontale Verschiebung']);
+                for (const name of ['Horizontale Verschiebung', 'Vertikale Verschiebung']) {
+                    const slider = named(nodes, name);
+                    assert.deepEqual([slider.role, slider.value, slider.valuemin, slider.valuemax],
+                        ['slider', 0, -8, 8], name);
+                }
+                assert.deepEqual(switches.map((name) => [named(nodes, name)?.pressed]),
+                    [[true], [false], [true]]);
+                // Nothing hidden or cut off is read: no table, and of the group of check boxes
+                // only the two that can be seen; every control that shows has a name.
+                assert.equal(nodes.some((node) => ['grid', 'columnheader'].includes(node.role)), false);
+                assert.deepEqual(nodes.filter((node) => node.role === 'checkbox').map((node) => node.name),
+                    ['senkrechte Vers.', 'Hilfslinien', 'Tabelle anzeigen']);
+                const controls = ['slider', 'button', 'checkbox', 'spinbutton', 'group', 'image'];
+                assert.deepEqual(nodes.filter((node) => controls.includes(node.role) && !node.name), []);
+                const drawing = named(nodes, 'Zeichenfläche');
+                assert.equal(drawing.role, 'image');
+                assert.ok(drawing.description.startsWith('Keine Punkte. '), drawing.description);
+            }
+            // The live region holds the figure's words from the start, unsaid.
+            const region = await page.$eval('#FigureWords', (element) => [element.getAttribute('role'),
+                element.getAttribute('aria-live'), element.textContent]);
+            assert.deepEqual(region, ['status', 'polite', await figureWords(page)]);
+            // A slider key: the value and its text in units.
+            await page.keyboard.press('ArrowLeft');
+            assert.equal(await page.$eval('#TB1', (bar) => bar.getAttribute('aria-valuetext')), '-0,02');
+            // The grid switched on replaces the paper: both states change.
+            await page.click('#S10');
+            assert.deepEqual(await page.evaluate(() => ['S16', 'S10'].map((id) =>
+                document.getElementById(id).getAttribute('aria-pressed'))), ['false', 'true']);
+            // A point on the paper: the drawing's description, and the live region once the
+            // figure holds still. The x axis runs along row 336: 200 is 2.72 units above it.
+            await page.mouse.click(500, 27 + 200);
+            const words = await figureWords(page);
+            assert.ok(words.startsWith('1 Punkt: A x ') && words.includes('y 2,72'), words);
+            await page.waitForFunction((expected) =>
+                document.getElementById('FigureWords').textContent === expected, {}, words);
+            if (!inFirefox) {
+                const nodes = await treeNodes(page);
+                const slider = named(nodes, 'Horizontale Verschiebung');
+                assert.ok(Math.abs(slider.value + 0.02) < 1e-6, `the slider's value ${slider.value}`);
+                assert.deepEqual(switches.map((name) => [named(nodes, name)?.pressed]),
+                    [[false], [true], [true]]);
+                assert.ok(named(nodes, 'Zeichenfläche').description.startsWith(`${words} `));
+                const live = nodes.find((node) => node.role === 'status');
+                assert.equal(live.children?.map((child) => child.name).join(''), words);
+                assert.deepEqual(focusedIn(nodes), ['image Zeichenfläche']);
+            }
+        });
+    });
+
+    test('the shown table has its header row as column headers and the focus on its current cell', async () => {
+        await session.withLesson({}, async (page) => {
+            await page.click('label[for="CB7"]');
+            await page.focus('#SG1');
+            assert.equal(await page.$eval('#SG1', (grid) => {
+                const current = document.getElementById(grid.getAttribute('aria-activedescendant'));
+                return `${current.getAttribute('role')} ${current.dataset.column} ${current.dataset.row}`;
+            }), 'gridcell 0 1');
+            if (!inFirefox) {
+                const nodes = await treeNodes(page);
+                const grid = named(nodes, 'Koordinatentabelle');
+                assert.equal(grid.role, 'grid');
+                const cells = (row) => row.children.filter((cell) => cell.role !== 'StaticText');
+                const [header, ...rows] = flattened(grid).filter((node) => node.role === 'row');
+                assert.deepEqual(cells(header).map((cell) => `${cell.role} ${cell.name}`),
+                    ['Punkt', 'x', 'y', 'Punkt', 'x', 'y', 'Punkt', 'x', 'y']
+                        .map((name) => `columnheader ${name}`));
+                assert.ok(rows.length >= 1 && rows.every((row) =>
+                    cells(row).length === 9 && cells(row).every((cell) => cell.role === 'gridcell')));
+                assert.deepEqual(focusedIn(nodes), ['grid Koordinatentabelle']);
+                // The grid points a screen reader at its current cell, which takes the focus.
+                const cdp = await page.createCDPSession();
+                const { nodes: raw } = await cdp.send('Accessibility.getFullAXTree');
+                const active = raw.find((node) => node.role?.value === 'grid').properties
+                    .find((property) => property.name === 'activedescendant');
+                assert.deepEqual(active?.value.relatedNodes.map((node) => node.idref), ['SG1-0-1']);
+            }
+            // Hidden again, nothing of it is left to read, and one control has the focus.
+            await page.click('label[for="CB7"]');
+            if (!inFirefox) {
+                const nodes = await treeNodes(page);
+                assert.equal(nodes.some((node) => ['grid', 'row', 'gridcell'].includes(node.role)), false);
+                assert.deepEqual(focusedIn(nodes), ['checkbox Tabelle anzeigen']);
             }
         });
     });

@@ -1,6 +1,8 @@
 // The lesson window in the browser: every part where the desktop has it at the designed size,
-// the drawing taking the room of a larger window, a small window or a phone scrolling the
-// unbroken lesson, and the drawing's bitmap with one pixel per device pixel at any ratio.
+// the drawing taking the room of a larger window, a narrower window, tablet or phone keeping to
+// its width with the control column beside or below the drawing and, on a touch screen, every
+// control large enough for a finger and working by tap; and the drawing's bitmap with one pixel
+// per device pixel at any ratio.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -109,26 +111,30 @@ describe('the lesson window', () => {
         });
     });
 
-    test('a small browser window scrolls the lesson at its designed size', async () => {
+    test('a window narrower than designed keeps to its width: the column below the drawing', async () => {
         await session.withLesson({ width: 600, height: 500 }, async (page) => {
-            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 672 },
+            // Too narrow for the column beside a drawing wider than high: the drawing takes the
+            // width at its least height, the column and its description stand below it, and
+            // the page scrolls down to them, never sideways.
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 600, height: 240 },
                 'PaintBox1');
-            assertBox(await boxOf(page, '#P17'), { x: 857, y: 27, width: 175, height: 672 }, 'P17');
+            assertBox(await boxOf(page, '#P17'), { x: 0, y: 267, width: 600, height: 377 }, 'P17');
+            assertBox(await boxOf(page, '#TB1'), { x: 12, y: 267 + 8 + 16 + 2, width: 128 }, 'TB1');
+            assertBox(await boxOf(page, '#S14'), { x: 600 - 31, y: 2 }, 'S14');
             const scrolled = await page.evaluate(() => {
                 window.scrollTo(1000, 1000);
-                return [window.scrollX, window.scrollY];
+                return [window.scrollX, window.scrollY, document.documentElement.scrollWidth];
             });
-            assert.deepEqual(scrolled, [1032 - 600, 701 - 500]);
+            assert.deepEqual(scrolled, [0, 29 + 240 + 377 - 500, 600]);
         });
     });
 
-    test('on a phone a swipe pans the unbroken lesson, but not on the drawing', async () => {
-        const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    test('on a phone a swipe on the drawing moves nothing, elsewhere it scrolls, never sideways', async () => {
+        const phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
         await session.withLesson(phone, async (page) => {
-            // Too narrow for the lesson, but tall enough to give the drawing more height.
-            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 857, height: 815 },
+            // A phone too low for the drawing and the column below it: the page is taller.
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 360, height: 240 },
                 'PaintBox1');
-            assertBox(await boxOf(page, '#P17'), { x: 857, width: 175 }, 'P17');
             const panned = () => page.evaluate(() => [visualViewport.pageLeft, visualViewport.pageTop,
                 visualViewport.scale]);
             const swipe = async (from, to) => {
@@ -140,16 +146,163 @@ describe('the lesson window', () => {
                 await page.touchscreen.touchEnd();
                 await settledViewport(page);
             };
-            await swipe({ x: 300, y: 300 }, { x: 50, y: 100 });
+            await swipe({ x: 300, y: 240 }, { x: 50, y: 60 });
             assert.deepEqual(await panned(), [0, 0, 1], 'a swipe on the drawing moved the page');
-            // Firefox takes the touches WebDriver BiDi sends as the page's touch events only
-            // (the paper's own test shows they arrive); its panning never sees them, so whether a
-            // swipe off the drawing pans is shown in Chromium.
+            // Firefox takes the touches WebDriver BiDi sends as the page's touch events only (the
+            // paper's own test shows they arrive); its panning never sees them, so whether a
+            // swipe off the drawing scrolls is shown in Chromium.
             if (!inFirefox) {
                 await swipe({ x: 350, y: 12 }, { x: 50, y: 12 });
-                const [left, , scale] = await panned();
-                assert.ok(left > 0 && scale === 1, `a swipe on the title strip did not pan: ${[left, scale]}`);
+                assert.deepEqual(await panned(), [0, 0, 1], 'a swipe on the title strip moved the page');
+                // up on the group of the animation, right of its controls
+                await swipe({ x: 300, y: 560 }, { x: 300, y: 380 });
+                const [left, top, scale] = await panned();
+                assert.deepEqual([left, scale], [0, 1], 'the page moved sideways');
+                assert.ok(top > 0, 'a swipe on the column did not scroll the page');
             }
+        });
+    });
+});
+
+describe('tablets and phones with touch', () => {
+    // Firefox emulates neither a touch screen's coarse pointer nor its taps (the touches that
+    // WebDriver BiDi sends reach the page as touch events only): the window arranged for
+    // fingers, and tapping it, are shown in Chromium.
+    const skip = inFirefox && 'Firefox emulates no coarse pointer and no taps';
+
+    // Brings `selector` onto the screen (the page scrolled, or the table's panel sideways),
+    // requires that it is the element under the point at (x, y) of its box, and taps there.
+    async function tap(page, selector, at = { x: 0.5, y: 0.5 }) {
+        const point = await page.$eval(selector, (element, where) => {
+            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            const box = element.getBoundingClientRect();
+            const x = box.left + box.width * where.x;
+            const y = box.top + box.height * where.y;
+            const hit = document.elementFromPoint(x, y);
+            return { x, y, reached: hit !== null && element.contains(hit) };
+        }, at);
+        assert.ok(point.reached, `${selector} cannot be reached`);
+        await page.touchscreen.tap(point.x, point.y);
+    }
+
+    // The lesson on a screen of width x height: a finger's pointer, no sideways scrolling, the
+    // drawing whole on the screen, the small arrows as large as a finger.
+    async function fitsTheScreen(page, width, height) {
+        const seen = await page.evaluate(() => {
+            const drawing = document.getElementById('PaintBox1').getBoundingClientRect();
+            const arrows = [...document.querySelectorAll('#s13 button, #Rx1 button')]
+                .map((arrow) => arrow.getBoundingClientRect())
+                .map((box) => [box.width, box.height]);
+            return {
+                coarse: matchMedia('(pointer: coarse)').matches,
+                scrolled: [window.scrollX, window.scrollY],
+                scrollWidth: document.documentElement.scrollWidth,
+                drawing: [drawing.left, drawing.top, drawing.right, drawing.bottom],
+                arrows,
+            };
+        });
+        assert.equal(seen.coarse, true, 'no coarse pointer');
+        assert.deepEqual(seen.scrolled, [0, 0]);
+        assert.equal(seen.scrollWidth, width, 'the page is wider than the screen');
+        const [left, top, right, bottom] = seen.drawing;
+        assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height,
+            `the drawing ${seen.drawing} is not whole on the screen`);
+        assert.deepEqual(seen.arrows, [[40, 40], [40, 40], [40, 40], [40, 40]]);
+    }
+
+    // Taps every control the lesson shows and sees it work.
+    async function tapEveryControl(page) {
+        const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);
+        const units = async (id) => Number((await text(id)).replace(',', '.'));
+        const property = (selector, read) => page.$eval(selector, read);
+        for (const [id, after] of [['S16', 'false'], ['S10', 'true'], ['S14', 'false']]) {
+            await tap(page, `#${id}`);
+            assert.equal(await property(`#${id}`, (button) => button.getAttribute('aria-pressed')),
+                after, id);
+        }
+        for (const [bar, spin, value] of [['TB1', 's13', 'L7'], ['TB2', 's15', 'L8']]) {
+            await tap(page, `#${bar}`, { x: 0.75, y: 0.5 });
+            const tapped = await units(value);
+            assert.ok(tapped > 3 && tapped < 5, `${bar} tapped at three quarters reads ${tapped}`);
+            await tap(page, `#${spin} .spin-up`);
+            assert.ok(Math.abs((await units(value)) - (tapped + 0.02)) < 1e-9, `${spin} up`);
+            await tap(page, `#${spin} .spin-down`);
+            await tap(page, `#${spin} .spin-down`);
+            assert.ok(Math.abs((await units(value)) - (tapped - 0.02)) < 1e-9, `${spin} down`);
+        }
+        for (const [selector, id, after] of [['#Rx1 .spin-up', 'Rx1', '2'],
+            ['#Rx1 .spin-down', 'Rx1', '1'], ['#rx2 .spin-up', 'rx2', '2']]) {
+            await tap(page, selector);
+            assert.equal(await text(id), after, selector);
+        }
+        for (const [id, after] of [['CB1', true], ['CB2', false]]) {
+            await tap(page, `label[for="${id}"]`);
+            assert.equal(await property(`#${id}`, (box) => box.checked), after, id);
+        }
+        await tap(page, '#D2');
+        assert.equal(await text('D2'), 'Stopp');
+        await tap(page, '#D2');
+        assert.equal(await text('D2'), 'Simulation');
+        await tap(page, '#PaintBox1', { x: 0.5, y: 0.3 });
+        assert.match(await page.evaluate(() => globalThis.verschiebung.lesson.figureDescription()),
+            /^1 Punkt: A /);
+        // the table, its panel scrolled sideways to its cells, note and button where it is narrow
+        await tap(page, 'label[for="CB7"]');
+        assert.equal(await property('#P18', (panel) => panel.hidden), false);
+        await tap(page, '#SG1 td[data-column="8"][data-row="2"]');
+        assert.deepEqual(await property('#SG1 td.current', (cell) => [cell.dataset.column, cell.dataset.row]),
+            ['8', '2']);
+        await tap(page, '#L20');
+        await tap(page, '#D3');
+        await tap(page, '#HelpButton');
+        assert.equal(await property('#HelpWindow', (dialog) => dialog.open), true);
+        await tap(page, '#HelpClose');
+        assert.equal(await property('#HelpWindow', (dialog) => dialog.open), false);
+        assert.deepEqual(await page.evaluate(() => [window.scrollX, document.documentElement.scrollWidth]),
+            [0, await page.evaluate(() => window.innerWidth)], 'the page moved sideways');
+    }
+
+    const touchScreen = (width, height) =>
+        ({ width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+
+    test('a tablet held upright: the column below the drawing; turned, the drawing resets', { skip }, async () => {
+        await session.withLesson(touchScreen(768, 1024), async (page) => {
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 768, height: 538 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 0, y: 565, width: 768, height: 457 }, 'P17');
+            await fitsTheScreen(page, 768, 1024);
+            await tapEveryControl(page);
+            // Turned sideways the drawing panel has a new size: as a maximize does on the
+            // desktop, it resets the lesson, the points gone, the sliders where they were.
+            const slider = await page.$eval('#L7', (label) => label.textContent);
+            await page.setViewport(touchScreen(1024, 768));
+            await page.waitForFunction(() => globalThis.verschiebung.window.panel[2] === 784);
+            assertBox(await boxOf(page, '#P12'), { x: 0, y: 27, width: 784, height: 739 }, 'P12');
+            assert.match(await page.evaluate(() => globalThis.verschiebung.lesson.figureDescription()),
+                /^Keine Punkte\./);
+            assert.equal(await page.$eval('#L7', (label) => label.textContent), slider);
+        });
+    });
+
+    test('a phone held upright: the column below the drawing, all of it on the screen', { skip }, async () => {
+        await session.withLesson(touchScreen(390, 844), async (page) => {
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 390, height: 358 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 0, y: 385, width: 390, height: 457 }, 'P17');
+            assert.equal(await page.evaluate(() => document.documentElement.scrollHeight), 844);
+            await fitsTheScreen(page, 390, 844);
+            await tapEveryControl(page);
+        });
+    });
+
+    test('a tablet held sideways: the column beside a narrower drawing, no scrolling', { skip }, async () => {
+        await session.withLesson(touchScreen(1024, 768), async (page) => {
+            assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 784, height: 739 },
+                'PaintBox1');
+            assertBox(await boxOf(page, '#P17'), { x: 784, y: 27, width: 240, height: 739 }, 'P17');
+            assert.equal(await page.evaluate(() => document.documentElement.scrollHeight), 768);
+            await fitsTheScreen(page, 1024, 768);
+            await tapEveryControl(page);
         });
     });
 });

@@ -108,6 +108,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_contract) {
         .field("drawingPanel", &vs::WindowParts::drawingPanel)
         .field("paintBox", &vs::WindowParts::paintBox)
         .field("titleStrip", &vs::WindowParts::titleStrip)
+        .field("controlColumn", &vs::WindowParts::controlColumn)
         .field("aheadPanel", &vs::WindowParts::aheadPanel)
         .field("firstFocus", &vs::WindowParts::firstFocus);
     function("windowParts", &vs::windowParts);

@@ -191,6 +191,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("buildsNow", &vs::WebLesson::buildsNow)
         .function("buildsAhead", &vs::WebLesson::buildsAhead)
         .function("layOut", &vs::WebLesson::layOut)
+        .function("fingerSized", &vs::WebLesson::fingerSized)
         .function("tableRowCount", &vs::WebLesson::tableRowCount)
         .function("tableCell", &vs::WebLesson::tableCell)
         .function("cursor", &vs::WebLesson::cursor)

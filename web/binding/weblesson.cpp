@@ -193,9 +193,11 @@ bool WebLesson::buildsAhead(double place) const {
     return vs::buildsAhead(m_engine.controls(), held(place));
 }
 
-double WebLesson::layOut(double width, double height) {
+double WebLesson::layOut(double width, double height, bool fingers) {
     const ControlModel& model = m_engine.controls();
-    layOutWindow(model, {held(width), held(height)}, m_boxes);
+    m_arrangement = arrangeForScreen(model, {held(width), held(height)},
+                                     fingers ? Pointer::Finger : Pointer::Mouse);
+    layOutArranged(model, m_arrangement, m_boxes);
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const ControlBox& box = m_boxes[i];
         const int parent = parentOf(static_cast<int>(i));

@@ -12,6 +12,7 @@
 #include "core/figure/figurefile.h"
 #include "core/figure/figurelink.h"
 #include "core/frontend/docklayout.h"
+#include "core/frontend/screenarrangement.h"
 
 namespace vs {
 
@@ -84,12 +85,15 @@ public:
     // frame (the core's controlbuilds).
     bool buildsNow(double index) const;
     bool buildsAhead(double index) const;
-    // Lays the window out for a client area of width x height CSS pixels (the core's dock
-    // layout) and answers where the boxes stand in the module's memory: five 32-bit integers
+    // Lays the window out for a browser window of width x height CSS pixels, worked by
+    // fingers on a touch screen or not (the core's arrangement for a screen and its dock
+    // layout), and answers where the boxes stand in the module's memory: five 32-bit integers
     // per control in inventory order, left, top, width, height (relative to the parent's
-    // client area) and 1 where the parent's edge cuts the control off. The page reads them
-    // in place; nothing is allocated.
-    double layOut(double width, double height);
+    // client area; the root's is the window's client area) and 1 where the parent's edge cuts
+    // the control off. The page reads them in place; nothing is allocated.
+    double layOut(double width, double height, bool fingers);
+    // Whether the last layout gave the small controls a finger's size.
+    bool fingerSized() const { return m_arrangement.fingerSized; }
 
     // The coordinate table.
     int tableRowCount() const { return m_engine.table().rowCount(); }
@@ -141,6 +145,7 @@ public:
 private:
     LessonEngine m_engine;
     std::vector<ControlBox> m_boxes;
+    ScreenArrangement m_arrangement;
     std::vector<std::int32_t> m_boxWords;
     std::optional<Figure> m_figureRead;
 };

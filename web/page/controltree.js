@@ -117,10 +117,10 @@ export class ControlTree {
         }
     }
 
-    // Places every control for a window client area of width x height, where the core's
-    // layout puts it (read in place from the module's memory).
-    layOut(width, height) {
-        const words = this.boxWords(this.host.lesson.layOut(width, height));
+    // Places every control where the core's layout puts it for a browser window of width x
+    // height, worked by fingers or not (read in place from the module's memory).
+    layOut(width, height, fingers) {
+        const words = this.boxWords(this.host.lesson.layOut(width, height, fingers));
         for (let index = 0; index < this.designs.length; ++index) {
             const at = index * 5;
             const box = this.boxes[index];

@@ -3,6 +3,7 @@
 // glyphs), shown with putImageData as it is, and the pupil's hands on it (PaperInput).
 import { BrowserGlyphPainter } from './browserglyphs.js';
 import { DrawingSurface } from './drawingsurface.js';
+import { FigureAnnouncer } from './figureannouncer.js';
 import { pageText } from './language.js';
 import { PaperInput } from './paperinput.js';
 
@@ -22,6 +23,7 @@ export class DrawingView {
         // The desktop's words on the mouse, and the touch screen's.
         this.instructions = [canvas.getAttribute('aria-description'), pageText('page.touch')]
             .filter(Boolean).join(' ');
+        this.announcer = new FigureAnnouncer();
     }
 
     // Draws the lesson's current frame and shows it.
@@ -69,12 +71,14 @@ export class DrawingView {
         }, 0);
     }
 
-    // The drawing's text for a screen reader: the figure in words, then how to work on it.
+    // The drawing's text for a screen reader: the figure in words, then how to work on it; and
+    // the figure's words said when they change.
     describe(figure) {
         const text = this.instructions ? `${figure} ${this.instructions}` : figure;
         if (this.canvas.getAttribute('aria-description') !== text) {
             this.canvas.setAttribute('aria-description', text);
         }
+        this.announcer.say(figure);
     }
 
     // The bitmap's pixels as an ImageData over the module's memory, no copy; made anew only

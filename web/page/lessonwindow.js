@@ -16,14 +16,13 @@ import { copyDrawing } from './worksheets.js';
 export class LessonWindow {
     constructor(core, root) {
         this.core = core;
-        // The window's client area as designed; a smaller browser window scrolls it.
-        this.designed = core.designedClientSize();
         this.lesson = new core.Lesson();
         this.root = root;
         this.syncing = false;
         this.created = false;
         this.drawingOnly = true;
         this.panel = null;
+        this.lessonPanel = null;
         this.timerInterval = 0;
         this.frameIsDue = false;
         this.frameRequested = false;
@@ -38,17 +37,19 @@ export class LessonWindow {
         this.viewportProbe.className = 'viewport-probe';
         document.body.append(this.viewportProbe);
         this.measureViewport();
+        // Fingers on a touch screen as the pointer: the core gives the small controls a
+        // finger's size.
+        this.coarsePointer = matchMedia('(pointer: coarse)');
     }
 
-    // The window's client area: the browser window's size in whole CSS pixels, at least the
-    // designed size. At a fractional pixel ratio the browser window may be a fraction of a pixel
-    // smaller than its rounded client size, and the lesson must not grow past it. Measured when
-    // the browser window changes, not on every layout, which would make the browser lay out
-    // the page anew each time.
+    // The browser window's size in whole CSS pixels, from which the core arranges the window.
+    // At a fractional pixel ratio the browser window may be a fraction of a pixel smaller than
+    // its rounded size, and the lesson must not grow past it. Measured when the browser window
+    // changes, not on every layout, which would make the browser lay out the page anew each
+    // time.
     measureViewport() {
         const viewport = this.viewportProbe.getBoundingClientRect();
-        this.viewport = [Math.max(Math.floor(viewport.width), this.designed.width),
-            Math.max(Math.floor(viewport.height), this.designed.height)];
+        this.viewport = [Math.floor(viewport.width), Math.floor(viewport.height)];
     }
 
     // Creates the lesson for the drawing panel's size (the script sets up the controls before
@@ -58,14 +59,19 @@ export class LessonWindow {
     start() {
         this.layOut();
         const [, , width, height] = this.panel;
+        this.lessonPanel = [width, height];
         this.act((lesson) => lesson.FormCreate(width, height));
         this.created = true;
+        // Where the column stands below the drawing, the script's setting up of the column
+        // has changed the drawing's height: the lesson resets for it before anything shows.
+        this.panelToLesson();
         this.act((lesson) => lesson.FormShow());
         this.render();
         window.addEventListener('resize', () => {
             this.measureViewport();
             this.layOut();
         });
+        this.coarsePointer.addEventListener('change', () => this.layOut());
         return new Promise((resolve, reject) => {
             requestAnimationFrame(() => {
                 // The first frame goes to the screen now (measured by the benchmark); the
@@ -165,18 +171,38 @@ export class LessonWindow {
         }
     }
 
-    // Places the controls for the browser window's size; a new size of the drawing panel goes
-    // to the engine, which resets the scene as a maximize does on the desktop.
+    // Places the controls as the core arranges the window for the browser window's size and
+    // pointer: the window's client area (at least the designed size on a wide screen, the
+    // screen's width on a narrower one), the column beside or below the drawing, the small
+    // controls finger-sized on a touch screen. A new size of the drawing panel goes to the
+    // engine, which resets the scene as a maximize does on the desktop.
     layOut() {
         const [width, height] = this.viewport;
-        this.root.style.width = `${width}px`;
-        this.root.style.height = `${height}px`;
-        this.tree.layOut(width, height);
-        const panel = [...this.tree.boxOf(this.parts.drawingPanel)];
-        const resized = !this.panel || panel[2] !== this.panel[2] || panel[3] !== this.panel[3];
-        this.panel = panel;
-        if (resized && this.created) {
-            this.act((lesson) => lesson.resizePanel(panel[2], panel[3]));
+        this.tree.layOut(width, height, this.coarsePointer.matches);
+        const [, , clientWidth, clientHeight] = this.tree.boxOf(this.parts.root);
+        const { style, classList } = this.root;
+        if (style.width !== `${clientWidth}px`) {
+            style.width = `${clientWidth}px`;
+        }
+        if (style.height !== `${clientHeight}px`) {
+            style.height = `${clientHeight}px`;
+        }
+        const fingers = this.lesson.fingerSized();
+        if (classList.contains('finger') !== fingers) {
+            classList.toggle('finger', fingers);
+        }
+        this.panel = [...this.tree.boxOf(this.parts.drawingPanel)];
+        if (this.created) {
+            this.panelToLesson();
+        }
+    }
+
+    // The drawing panel's size to the engine when it differs from the size the lesson has.
+    panelToLesson() {
+        const [, , width, height] = this.panel;
+        if (width !== this.lessonPanel[0] || height !== this.lessonPanel[1]) {
+            this.lessonPanel = [width, height];
+            this.act((lesson) => lesson.resizePanel(width, height));
         }
     }
 
@@ -222,6 +248,9 @@ export class LessonWindow {
         } else if (design.kind === 'StringGrid') {
             this.table = control;
             control.writeAll(this.lesson);
+            // On a screen narrower than designed the table's panel scrolls sideways to the
+            // rest of the grid, its note and its button.
+            this.tree.control(design.parentIndex)?.box.classList.add('table-panel');
         }
     }
 

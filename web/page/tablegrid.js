@@ -65,6 +65,7 @@ export class TableGrid {
             line.className = row === 0 ? 'fixed' : '';
             for (let column = 0; column < this.columns; ++column) {
                 const cell = line.insertCell();
+                cell.id = `${this.name}-${column}-${row}`;
                 cell.dataset.column = String(column);
                 cell.dataset.row = String(row);
                 cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
@@ -120,6 +121,11 @@ export class TableGrid {
         if (cell) {
             cell.classList.add('current');
             cell.setAttribute('aria-selected', 'true');
+            // The current cell has the focus within the grid, for a screen reader as on the
+            // desktop.
+            this.table.setAttribute('aria-activedescendant', cell.id);
+        } else {
+            this.table.removeAttribute('aria-activedescendant');
         }
     }
 

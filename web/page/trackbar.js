@@ -1,19 +1,14 @@
-// A track bar: an <input type="range"> in a frame of the designed size, the groove filled up to
-// the thumb and ticks every `frequency` positions below it. Each scroll action of the pupil
-// (a drag, a click, a key) is reported to the engine with the position it asks for, also one
-// that leaves the position where it was; the engine's model holds the position the bar shows.
-// What a key asks is the core's rule (trackBarKey), the same as on the desktop; what a screen
-// reader hears is the core's reading of the slider (the translation sliders in units).
+// A track bar: a slider element in a frame of the designed size, the groove filled up to the
+// thumb and ticks every `frequency` positions below it. Each scroll action of the pupil (a
+// press or a drag on the frame, a key) is reported to the engine with the position it asks
+// for, also one that leaves the position where it was; the engine's model holds the position
+// the bar shows. What a key asks is the core's rule (trackBarKey), the same as on the desktop;
+// what a screen reader hears is the core's reading of the slider (the translation sliders in
+// units, "0,08"), which a native range input cannot say: browsers read its position instead.
 import { coreKeyPress } from './keymap.js';
 
-function refreshLook(input, ticks, state) {
-    const span = state.maximum - state.minimum;
-    const fill = span > 0 ? ((state.position - state.minimum) / span) * 100 : 0;
-    input.style.setProperty('--fill', `${fill}%`);
-    const gaps = span > 0 && state.frequency > 0 ? span / state.frequency : 0;
-    ticks.style.setProperty('--tick-spacing', gaps > 0 ? `${100 / gaps}%` : '100%');
-    ticks.hidden = gaps <= 0;
-}
+// The thumb's width: its centre runs from half of it to the bar's width less half of it.
+const thumbWidth = 10;
 
 function setAttribute(element, name, value) {
     if (element.getAttribute(name) !== value) {
@@ -21,34 +16,64 @@ function setAttribute(element, name, value) {
     }
 }
 
+function refreshLook(slider, ticks, state) {
+    const span = state.maximum - state.minimum;
+    const ratio = span > 0 ? (state.position - state.minimum) / span : 0;
+    const shown = String(ratio);
+    if (slider.style.getPropertyValue('--ratio') !== shown) {
+        slider.style.setProperty('--ratio', shown);
+    }
+    const gaps = span > 0 && state.frequency > 0 ? span / state.frequency : 0;
+    const spacing = gaps > 0 ? `${100 / gaps}%` : '100%';
+    if (ticks.style.getPropertyValue('--tick-spacing') !== spacing) {
+        ticks.style.setProperty('--tick-spacing', spacing);
+    }
+    if (ticks.hidden !== (gaps <= 0)) {
+        ticks.hidden = gaps <= 0;
+    }
+}
+
 // The slider's value for assistive technology, in the core's units.
-function refreshReading(core, name, input, state) {
+function refreshReading(core, name, slider, state) {
     const reading = core.readSlider(name, state.position, state.minimum, state.maximum);
-    setAttribute(input, 'aria-valuetext', reading.text);
-    setAttribute(input, 'aria-valuenow', String(reading.value));
-    setAttribute(input, 'aria-valuemin', String(reading.minimum));
-    setAttribute(input, 'aria-valuemax', String(reading.maximum));
+    setAttribute(slider, 'aria-valuetext', reading.text);
+    setAttribute(slider, 'aria-valuenow', String(reading.value));
+    setAttribute(slider, 'aria-valuemin', String(reading.minimum));
+    setAttribute(slider, 'aria-valuemax', String(reading.maximum));
+}
+
+// The position under a pointer at `clientX`: the thumb's centre there, held to the range.
+function positionAt(slider, clientX, state) {
+    const box = slider.getBoundingClientRect();
+    const run = box.width - thumbWidth;
+    const ratio = run > 0 ? (clientX - box.left - thumbWidth / 2) / run : 0;
+    const held = Math.min(Math.max(ratio, 0), 1);
+    return state.minimum + Math.round(held * (state.maximum - state.minimum));
 }
 
 export function createTrackBar(design, host) {
     const { core } = host;
     const box = document.createElement('div');
     box.className = 'trackbar-frame';
-    const input = document.createElement('input');
-    input.type = 'range';
-    input.className = 'trackbar';
-    input.id = design.name;
-    input.step = '1';
+    const slider = document.createElement('div');
+    slider.className = 'trackbar';
+    slider.id = design.name;
+    slider.tabIndex = 0;
+    slider.setAttribute('role', 'slider');
+    slider.setAttribute('aria-orientation', 'horizontal');
+    const thumb = document.createElement('div');
+    thumb.className = 'trackbar-thumb';
+    thumb.setAttribute('aria-hidden', 'true');
+    slider.append(thumb);
     const ticks = document.createElement('div');
     ticks.className = 'trackbar-ticks';
     ticks.setAttribute('aria-hidden', 'true');
-    box.append(input, ticks);
+    box.append(slider, ticks);
 
     let shown = { minimum: 0, maximum: 10, position: 0, frequency: 1 };
     const scrolled = (position) =>
         host.act((lesson) => lesson.trackBarScrolled(design.name, position));
-    input.addEventListener('input', () => scrolled(Number(input.value)));
-    input.addEventListener('keydown', (event) => {
+    slider.addEventListener('keydown', (event) => {
         const target = core.trackBarKey(coreKeyPress(core, event), shown.position, shown.minimum,
             shown.maximum, design.pageSize ?? 1);
         if (target !== null) {
@@ -57,19 +82,48 @@ export function createTrackBar(design, host) {
         }
     });
 
+    // A press anywhere on the frame moves the thumb there and takes the focus; a drag that
+    // follows moves it along, also outside the frame.
+    let asked = null;
+    const ask = (event) => {
+        const position = positionAt(slider, event.clientX, shown);
+        if (position !== asked) {
+            asked = position;
+            scrolled(position);
+        }
+    };
+    box.addEventListener('pointerdown', (event) => {
+        if (event.button !== 0) {
+            return;
+        }
+        event.preventDefault();
+        slider.focus({ preventScroll: true });
+        box.setPointerCapture?.(event.pointerId);
+        asked = null;
+        ask(event);
+    });
+    box.addEventListener('pointermove', (event) => {
+        if (asked !== null) {
+            ask(event);
+        }
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+        box.addEventListener(type, () => {
+            asked = null;
+        });
+    }
+
+    // The position shown, as the element's value, as a range input gives it.
+    Object.defineProperty(slider, 'value', { get: () => String(shown.position) });
+
     return {
         box,
-        element: input,
+        element: slider,
         container: null,
         apply(state) {
             shown = state;
-            input.min = String(state.minimum);
-            input.max = String(state.maximum);
-            if (input.valueAsNumber !== state.position) {
-                input.value = String(state.position);
-            }
-            refreshLook(input, ticks, state);
-            refreshReading(core, design.name, input, state);
+            refreshLook(slider, ticks, state);
+            refreshReading(core, design.name, slider, state);
         },
     };
 }

@@ -4,7 +4,10 @@
 #include <array>
 #include <cstddef>
 
+#include "core/controls/controlinventory.h"
 #include "core/frontend/controlfamily.h"
+#include "core/frontend/fingerplaces.h"
+#include "core/frontend/windowparts.h"
 
 namespace vs {
 namespace {
@@ -21,27 +24,28 @@ struct Room {
     int width() const { return std::max(right - left, 0); }
     int height() const { return std::max(bottom - top, 0); }
 
-    // The box of a child docked to `dock` with `state`'s extent; the room shrinks by it.
-    ControlBox take(Dock dock, const ControlState& state) {
+    // The box of a child docked to `dock` with `extent` across that edge; the room shrinks by
+    // it.
+    ControlBox take(Dock dock, BoxSize extent) {
         const auto across = [](int size, int limit) { return std::clamp(size, 0, limit); };
         switch (dock) {
             case Dock::Top: {
-                const int h = across(state.height, height());
+                const int h = across(extent.height, height());
                 top += h;
                 return {left, top - h, width(), h};
             }
             case Dock::Bottom: {
-                const int h = across(state.height, height());
+                const int h = across(extent.height, height());
                 bottom -= h;
                 return {left, bottom, width(), h};
             }
             case Dock::Left: {
-                const int w = across(state.width, width());
+                const int w = across(extent.width, width());
                 left += w;
                 return {left - w, top, w, height()};
             }
             case Dock::Right: {
-                const int w = across(state.width, width());
+                const int w = across(extent.width, width());
                 right -= w;
                 return {right, top, w, height()};
             }
@@ -53,25 +57,72 @@ struct Room {
     }
 };
 
-ControlBox ownBox(const ControlState& state) {
-    return {state.left, state.top, state.width, state.height};
-}
-
 bool isPlace(const ControlModel& model, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < model.size();
 }
 
+// The controls' docks, extents and own places as an arrangement stands the window: the
+// designed ones, but for the control column below the drawing, finger-sized controls and the
+// title strip's buttons on a strip narrower than designed.
+class Arranged {
+public:
+    Arranged(const ControlModel& model, const ScreenArrangement& arrangement)
+        : m_model(model), m_arrangement(arrangement), m_parts(windowParts()) {}
+
+    const ControlModel& model() const { return m_model; }
+
+    Dock dockOf(int control) const {
+        if (control == m_parts.controlColumn) {
+            return m_arrangement.column == ColumnPlace::Below ? Dock::Bottom : Dock::Right;
+        }
+        return m_model.design(control).dock;
+    }
+
+    // A docked control's width and height, of which its dock takes the one across its edge.
+    BoxSize extentOf(int control) const {
+        const ControlState& state = m_model.state(control);
+        if (control == m_parts.controlColumn) {
+            return {m_arrangement.columnExtent, m_arrangement.columnExtent};
+        }
+        if (m_arrangement.fingerSized) {
+            return {state.width, state.height + fingerGrowth(m_model, control)};
+        }
+        return {state.width, state.height};
+    }
+
+    // The box of a control that stands at its own place in a parent `parentWidth` wide.
+    ControlBox ownBoxOf(int control, int parentWidth) const {
+        const ControlState& state = m_model.state(control);
+        ControlBox box = m_arrangement.fingerSized
+                             ? fingerBox(m_model, control)
+                             : ControlBox{state.left, state.top, state.width, state.height};
+        // On a strip narrower than designed, what stands in its right half keeps its distance
+        // to the right edge, so that the view switches stay on the screen.
+        const int narrower = parentWidth - DesignedClientWidth;
+        if (parentOf(control) == m_parts.titleStrip && narrower < 0 &&
+            box.left >= DesignedClientWidth / 2) {
+            box.left += narrower;
+        }
+        return box;
+    }
+
+private:
+    const ControlModel& m_model;
+    const ScreenArrangement& m_arrangement;
+    const WindowParts& m_parts;
+};
+
 // Calls `placed(child, box)` for each visible docked child of `parent`, in the order they
 // take their room, until it returns true.
 template <typename Placed>
-void dockChildren(const ControlModel& model, int parent, BoxSize area, Placed&& placed) {
+void dockChildren(const Arranged& arranged, int parent, BoxSize area, Placed&& placed) {
+    const ControlModel& model = arranged.model();
     Room room{0, 0, area.width, area.height};
     const std::span<const int> children = childrenOf(parent);
     for (const Dock pass : DockPasses) {
         for (const int child : children) {
-            const ControlState& state = model.state(child);
-            if (model.design(child).dock == pass && state.visible &&
-                placed(child, room.take(pass, state))) {
+            if (arranged.dockOf(child) == pass && model.state(child).visible &&
+                placed(child, room.take(pass, arranged.extentOf(child)))) {
                 return;
             }
         }
@@ -86,28 +137,36 @@ ControlBox dockedBox(const ControlModel& model, int control, BoxSize area) {
     }
     const ControlState& state = model.state(control);
     if (model.design(control).dock == Dock::None) {
-        return ownBox(state);
+        return {state.left, state.top, state.width, state.height};
     }
     ControlBox found;
     if (state.visible) {
-        dockChildren(model, parentOf(control), area, [&found, control](int child, ControlBox box) {
-            if (child != control) {
-                return false;
-            }
-            found = box;
-            return true;
-        });
+        const ScreenArrangement designed = designedArrangement(model, area);
+        dockChildren(Arranged(model, designed), parentOf(control), area,
+                     [&found, control](int child, ControlBox box) {
+                         if (child != control) {
+                             return false;
+                         }
+                         found = box;
+                         return true;
+                     });
     }
     return found;
 }
 
 void layOutWindow(const ControlModel& model, BoxSize client, std::span<ControlBox> boxes) {
+    layOutArranged(model, designedArrangement(model, client), boxes);
+}
+
+void layOutArranged(const ControlModel& model, const ScreenArrangement& arrangement,
+                    std::span<ControlBox> boxes) {
+    const Arranged arranged(model, arrangement);
     const std::size_t count = std::min(model.size(), boxes.size());
     for (const int root : childrenOf(ControlModel::None)) {
         if (static_cast<std::size_t>(root) < count) {
             const ControlState& state = model.state(root);
-            boxes[static_cast<std::size_t>(root)] = {state.left, state.top, client.width,
-                                                     client.height};
+            boxes[static_cast<std::size_t>(root)] = {
+                state.left, state.top, arrangement.client.width, arrangement.client.height};
         }
     }
     // A parent comes before its children: its box is in place when their turn comes.
@@ -116,15 +175,15 @@ void layOutWindow(const ControlModel& model, BoxSize client, std::span<ControlBo
         if (children.empty()) {
             continue;
         }
+        const ControlBox& area = boxes[parent];
         for (const int child : children) {
             if (static_cast<std::size_t>(child) < count) {
-                boxes[static_cast<std::size_t>(child)] = model.design(child).dock == Dock::None
-                                                             ? ownBox(model.state(child))
+                boxes[static_cast<std::size_t>(child)] = arranged.dockOf(child) == Dock::None
+                                                             ? arranged.ownBoxOf(child, area.width)
                                                              : ControlBox{};
             }
         }
-        const ControlBox& area = boxes[parent];
-        dockChildren(model, static_cast<int>(parent), {area.width, area.height},
+        dockChildren(arranged, static_cast<int>(parent), {area.width, area.height},
                      [boxes, count](int child, ControlBox box) {
                          if (static_cast<std::size_t>(child) < count) {
                              boxes[static_cast<std::size_t>(child)] = box;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/controls/controlmodel.h"
+#include "core/frontend/screenarrangement.h"
 #include "core/scene/framegeometry.h"
 
 namespace vs {
@@ -31,6 +32,15 @@ ControlBox dockedBox(const ControlModel& model, int control, BoxSize area);
 // control of the model, in inventory order; extra boxes are left alone). A root stands at its
 // own place with the client area's size.
 void layOutWindow(const ControlModel& model, BoxSize client, std::span<ControlBox> boxes);
+
+// The same for the window as `arrangement` stands it on a screen (screenarrangement.h): the
+// root at the arrangement's client size; the control column docked to the bottom at the
+// arrangement's height when it stands below the drawing, else to the right at its width;
+// finger-sized controls at their boxes and their groups grown (fingerplaces.h). On a title
+// strip narrower than designed, what stands in its right half keeps its distance to the
+// strip's right edge. The designed arrangement gives the designed layout above.
+void layOutArranged(const ControlModel& model, const ScreenArrangement& arrangement,
+                    std::span<ControlBox> boxes);
 
 // The room the visible docked children of `parent` take across their edges: the heights of the
 // top and bottom ones, the widths of the left and right ones.

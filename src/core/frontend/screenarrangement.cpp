@@ -1,0 +1,78 @@
+#include "core/frontend/screenarrangement.h"
+
+#include <algorithm>
+
+#include "core/controls/controlinventory.h"
+#include "core/frontend/controlfamily.h"
+#include "core/frontend/docklayout.h"
+#include "core/frontend/fingerplaces.h"
+#include "core/frontend/windowparts.h"
+
+namespace vs {
+namespace {
+
+// A screen larger than this is taken as this large, so that sums of sizes stay far within int.
+constexpr int LargestScreen = 1 << 20;
+
+int columnWidth(const ControlModel& model, bool fingerSized) {
+    const int designed = model.state(windowParts().controlColumn).width;
+    return fingerSized ? std::max(designed, FingerColumnWidth) : designed;
+}
+
+// The room the column's groups that show take, stacked from its top.
+int groupsHeight(const ControlModel& model, bool fingerSized) {
+    const int column = windowParts().controlColumn;
+    int height = dockedExtent(model, column).height;
+    if (fingerSized) {
+        for (const int group : childrenOf(column)) {
+            if (model.state(group).visible) {
+                height += fingerGrowth(model, group);
+            }
+        }
+    }
+    return height;
+}
+
+// The strips along the window's top and bottom, between which the column and the drawing
+// stand.
+int stripsHeight(const ControlModel& model) {
+    return dockedExtent(model, parentOf(windowParts().controlColumn)).height;
+}
+
+}  // namespace
+
+ScreenArrangement designedArrangement(const ControlModel& model, BoxSize client) {
+    return {.client = client,
+            .column = ColumnPlace::Beside,
+            .columnExtent = columnWidth(model, false),
+            .fingerSized = false};
+}
+
+ScreenArrangement arrangeForScreen(const ControlModel& model, BoxSize screen, Pointer pointer) {
+    const bool fingerSized = pointer == Pointer::Finger;
+    const BoxSize seen{std::clamp(screen.width, 0, LargestScreen),
+                       std::clamp(screen.height, 0, LargestScreen)};
+    ScreenArrangement arrangement{.client = seen,
+                                  .column = ColumnPlace::Beside,
+                                  .columnExtent = columnWidth(model, fingerSized),
+                                  .fingerSized = fingerSized};
+    if (seen.width >= DesignedClientWidth) {
+        arrangement.client.height = std::max(seen.height, DesignedClientHeight);
+        return arrangement;
+    }
+    const int strips = stripsHeight(model);
+    const int columnHeight = groupsHeight(model, fingerSized) + DescriptionRoom;
+    arrangement.client.width = std::max(seen.width, MinimumClientWidth);
+    const int drawingWidthBeside = arrangement.client.width - arrangement.columnExtent;
+    if (drawingWidthBeside >= seen.height - strips) {
+        arrangement.client.height = std::max(seen.height, strips + columnHeight);
+        return arrangement;
+    }
+    arrangement.column = ColumnPlace::Below;
+    arrangement.columnExtent = columnHeight;
+    const int drawingHeight = std::max(seen.height - strips - columnHeight, MinimumDrawingHeight);
+    arrangement.client.height = strips + drawingHeight + columnHeight;
+    return arrangement;
+}
+
+}  // namespace vs
