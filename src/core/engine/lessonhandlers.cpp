@@ -286,10 +286,9 @@ void LessonEngine::Rx2C() {
 
 // --- the coordinate table ---
 
+// Any cell takes the typing, as the grid shows it; the next click puts back what is no
+// coordinate of the pupil's.
 void LessonEngine::cellEdited(int column, int row, std::string_view text) {
-    if (isPractising() && !isEditableCell(column, row)) {
-        return;  // the task's own cells stay as they are
-    }
     m_table.setCell(column, row, text);
 }
 
