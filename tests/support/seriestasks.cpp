@@ -8,15 +8,15 @@
 // finden, 2 Koordinaten berechnen, 3 Urbild finden) and every place in half units. A refused
 // code prints its message and exits with 1.
 #include <iostream>
-#include <string>
+#include <ostream>
 
 #include "core/practice/practicetask.h"
 #include "core/practice/seriescode.h"
 
 namespace {
 
-std::string pair(vs::GridPoint p) {
-    return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
+void writePair(std::ostream& out, vs::GridPoint p) {
+    out << '[' << p.x << ", " << p.y << ']';
 }
 
 }  // namespace
@@ -38,10 +38,13 @@ int main(int argc, char** argv) {
                   << ", \"level\": " << task.level << ", \"figure\": [";
         const char* comma = "";
         for (const vs::GridPoint p : task.figure) {
-            std::cout << comma << pair(p);
+            std::cout << comma;
+            writePair(std::cout, p);
             comma = ", ";
         }
-        std::cout << "], \"shift\": " << pair(task.shift) << "}";
+        std::cout << "], \"shift\": ";
+        writePair(std::cout, task.shift);
+        std::cout << "}";
         between = ",";
     }
     std::cout << "\n]}\n";

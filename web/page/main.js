@@ -8,6 +8,7 @@ import { installHelp } from './helpwindow.js';
 import { chooseLanguage, pageLanguage, pageText, setPageLanguage } from './language.js';
 import { LessonWindow } from './lessonwindow.js';
 import { installOffline } from './offline.js';
+import { openPracticeFromAddress } from './practiceaddress.js';
 
 const root = document.documentElement;
 const status = document.getElementById('status');
@@ -53,8 +54,10 @@ async function start() {
         figures.install(lessonWindow.drawing.canvas);
         // The running parts, for the browser tests and a developer's console.
         globalThis.verschiebung = { core, lesson: lessonWindow.lesson, window: lessonWindow, figures };
-        // A figure in the address opens right after the first frame, before the page is ready.
+        // A figure in the address opens right after the first frame, before the page is ready;
+        // so does a series of practice.
         await figures.openFromAddress();
+        openPracticeFromAddress(lessonWindow, location.search);
         root.dataset.state = 'ready';
     } catch (error) {
         const reason =
