@@ -184,8 +184,9 @@ void drawPracticeFigure(Canvas& canvas, const FrameGeometry& g, const PracticePi
     const Polygon figure = polygonOf(g, task.figure);
     const Polygon image = polygonOf(g, task.figure, task.shift);
     const Polygon& given = task.answersWithFigure() ? image : figure;
-    const Polygon answer =
-        findShift ? polygonOf(g, task.figure, picture.shift) : polygonOf(g, picture.answer);
+    const Polygon answer = !findShift       ? polygonOf(g, picture.answer)
+                           : picture.moving ? polygonOf(g, task.figure, picture.shift)
+                                            : Polygon{};
     const Look answerStyle = findShift ? MovingLook : answerLook(task);
 
     if (findShift) {

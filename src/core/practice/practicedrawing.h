@@ -16,8 +16,9 @@ struct PracticePicture {
     const PracticeTask* task = nullptr;  // nothing is drawn without one (after the last task)
     // The pupil's points (placed on the paper, or typed on the task's grid), in the task's order.
     std::span<const std::optional<GridPoint>> answer;
-    int selected = -1;  // the point the arrow keys move, ringed
-    GridPoint shift;    // "Verschiebung finden": the shift the sliders set, moving the figure
+    int selected = -1;   // the point the arrow keys move, ringed
+    GridPoint shift;     // "Verschiebung finden": the shift the sliders set, moving the figure
+    bool moving = true;  // the moved figure is drawn (a task on paper has none)
     // The last check's marks: the answer's wrong points ringed in red, or a right answer's points
     // ringed in green.
     std::span<const int> wrongPoints;
