@@ -152,7 +152,7 @@ void TFInter::applyChanges(const EngineChanges& changes) {
     if (changes.timer) {
         m_timer->setInterval(m_engine.timerInterval());
     }
-    if (changes.announcement) {
+    if (changes.announcement && m_announcer != nullptr) {
         m_announcer->announce(QString::fromStdString(m_engine.announcement()));
     }
     if (changes.cursor) {
