@@ -102,7 +102,7 @@ TEST(PracticeSheet, EveryPageNamesTheSheetAndTheCodeAndEveryTaskItsKind) {
     EXPECT_TRUE(contains(all, "Aufgabe 3: Verschiebung finden"));
     EXPECT_TRUE(contains(all, "Aufgabe 5: Koordinaten berechnen"));
     EXPECT_TRUE(contains(all, "A' ( ______ | ______ )")) << "room for typed coordinates";
-    const PracticeTask& shift = tasksOf(Mix)[2];
+    const PracticeTask shift = tasksOf(Mix)[2];
     EXPECT_TRUE(contains(solved, "Lösung: " + shiftAsVector(shift.shift)));
     EXPECT_FALSE(contains(solved, "Name: ____________________"));
     EXPECT_TRUE(textsOf(tasks, tasks.pages).empty()) << "no such page";
