@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 
+import { assertSamePixels, browserFrame, desktopFrame } from './support/frames.mjs';
 import { lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
@@ -62,20 +63,27 @@ async function tapCentre(page, selector) {
 
 // Each kind as a pupil gives the answer.
 const solvers = {
-    // By mouse, one unit off first: the mistake named on the page and to a screen reader; the
-    // wrong points removed by the right button and the right ones tapped.
+    // By mouse, one unit off first: the mistake named on the page and to a screen reader, and
+    // marked on the paper as the desktop marks it, pixel for pixel; the wrong points removed by
+    // the right button and the right ones tapped.
     async [DrawImage](page, task) {
         const image = task.figure.map(([x, y]) => [x + task.shift[0], y + task.shift[1]]);
         const off = image.every(([x]) => x > 0) ? -2 : 2;
         const wrong = image.map(([x, y]) => [x + off, y]);
+        const clicks = [`series:${code}`];
         for (const point of wrong) {
             const at = await paperAt(page, point);
             await page.mouse.click(at.x, at.y);
+            const x = yAxis + point[0] * halfUnit;
+            const y = xAxis - point[1] * halfUnit;
+            clicks.push(`down:L:${x}:${y}`, `up:L:${x}:${y}`);
         }
         await page.click('#D5');
         const said = `A' liegt 1 Einheit zu weit ${off < 0 ? 'links' : 'rechts'}.`;
         await waitForText(page, 'M4', said, { start: true });
         await waitForText(page, 'Announcer', said, { start: true });
+        assertSamePixels(await browserFrame(page), desktopFrame(857, 672, 1, [...clicks, 'button:D5']),
+            'the wrong answer marked');
         for (const point of wrong) {
             const at = await paperAt(page, point);
             await page.mouse.click(at.x, at.y, { button: 'right' });
