@@ -218,6 +218,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("announcement", &vs::WebLesson::announcement)
         .function("isEditableCell", &vs::WebLesson::isEditableCell)
         .function("practiceSeriesJson", &vs::WebLesson::practiceSeriesJson)
+        .function("practiceSheetSvgs", &vs::WebLesson::practiceSheetSvgs)
         .function("changesJson", &vs::WebLesson::changesJson)
         .function("clearChanges", &vs::WebLesson::clearChanges);
 

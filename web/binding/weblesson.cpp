@@ -13,6 +13,7 @@
 #include "core/frontend/controlbuilds.h"
 #include "core/frontend/controlfamily.h"
 #include "core/worksheet/lessondrawing.h"
+#include "core/worksheet/practicesheet.h"
 #include "web/binding/browsertextmeasure.h"
 #include "web/binding/jsontext.h"
 
@@ -277,6 +278,20 @@ void WebLesson::seedPractice(double seed) {
     // Any number makes a seed; its bits beyond 2^53 play no part.
     const double whole = std::isfinite(seed) ? std::fabs(std::trunc(seed)) : 0.0;
     m_engine.seedPractice(static_cast<std::uint64_t>(std::fmod(whole, 9007199254740992.0)));
+}
+
+val WebLesson::practiceSheetSvgs(val glyphPainter, bool solutions) const {
+    val pages = val::array();
+    const PracticeSeries* series = m_engine.practiceSeries();
+    if (!m_engine.isPractising() || series == nullptr) {
+        return pages;
+    }
+    BrowserTextMeasure measure(std::move(glyphPainter));
+    const PracticeSheet sheet = practiceSheet(series->code(), series->tasks(), solutions, measure);
+    for (int page = 0; page < sheet.pages; ++page) {
+        pages.call<void>("push", practiceSheetSvg(sheet, page, measure));
+    }
+    return pages;
 }
 
 std::string WebLesson::practiceSeriesJson() const {

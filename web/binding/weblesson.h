@@ -147,6 +147,11 @@ public:
     // tasks: [{ kind, level, figure: [[x, y], ...], shift: [x, y] }, ...] } in half units;
     // null while there is none.
     std::string practiceSeriesJson() const;
+    // While the pupil practises, the pages of the series' task sheet (or, with `solutions`,
+    // its solution sheet) as standalone SVG documents of A4 at true scale, an array of texts
+    // in the pages' order: the core lays the sheet out, its texts measured by `glyphPainter`
+    // as for worksheetSvg. An empty array outside practice.
+    emscripten::val practiceSheetSvgs(emscripten::val glyphPainter, bool solutions) const;
 
     // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
     // helpContext, clipboard, error, tableRowCount, tableLook, announcement, controls:
