@@ -5,9 +5,10 @@
 // drawing as a picture in the file types of the desktop's save window (Worksheets); Ctrl+O
 // opens the browser's file chooser, and a file dropped on the paper opens as well. On a touch
 // screen a button in the title strip opens the same dialog, with printing, copying the picture
-// and opening a figure besides, for a tablet without keys. A figure that would replace the
-// pupil's points opens only after a question; a refused one leaves a message and the lesson
-// as it was. Nothing of this shows until it is asked for.
+// and opening a figure besides, for a tablet without keys. While the pupil practises, the
+// dialog offers the series' task and solution sheets instead (PracticeSheets). A figure that
+// would replace the pupil's points opens only after a question; a refused one leaves a message
+// and the lesson as it was. Nothing of this shows until it is asked for.
 import { copyText } from './clipboard.js';
 import { offerDownload } from './download.js';
 import { showErrorBox } from './errorbox.js';
@@ -147,6 +148,10 @@ export class FigureCommands {
     // `more` (the touch screen's button) also printing, copying the picture and opening a
     // figure.
     async offerSave({ more = false } = {}) {
+        if (this.worksheets.sheets.available()) {
+            await this.offerSheets({ more });
+            return;
+        }
         const groups = [
             {
                 label: pageText('page.save.figureGroup'),
@@ -192,6 +197,19 @@ export class FigureCommands {
             await this.worksheets.copy();
         } else if (answer === 'open') {
             this.chooseFile();
+        }
+    }
+
+    // The dialog of Ctrl+S while practising: the sheets as SVG files, both as PDF, and with
+    // `more` printing them.
+    async offerSheets({ more }) {
+        const answer = await this.worksheets.sheets.ask({ more });
+        if (answer === 'tasks' || answer === 'solutions') {
+            this.worksheets.sheets.save(answer === 'solutions');
+        } else if (answer === 'pdf') {
+            this.worksheets.print(true);
+        } else if (answer === 'print') {
+            this.worksheets.print();
         }
     }
 

@@ -9,7 +9,8 @@
 // - "pdf": the browser's print window with a page of the drawing's size, where the pupil
 //   chooses to save as PDF (the browser has no other way to write one);
 // and Ctrl+P (or the browser's own print command) prints the drawing alone in the middle of
-// the sheet (printsheet.js). A browser that refuses a picture on the clipboard or a picture
+// the sheet (printsheet.js). While the pupil practises, the series' task and solution sheets
+// take the drawing's place (PracticeSheets): the print and the PDF are their A4 pages. A browser that refuses a picture on the clipboard or a picture
 // too large for its canvas gets a message, never an error in its console.
 import { BrowserGlyphPainter } from './browserglyphs.js';
 import { copyPicture } from './clipboard.js';
@@ -18,7 +19,8 @@ import { showErrorBox } from './errorbox.js';
 import { pageText } from './language.js';
 import { showNotice } from './notice.js';
 import { withResolution } from './pngresolution.js';
-import { clearSheet, prepareSheet, sheetPrepared } from './printsheet.js';
+import { PracticeSheets } from './practicesheets.js';
+import { clearSheet, preparePages, prepareSheet, sheetPrepared } from './printsheet.js';
 
 export const pictureKinds = ['printPng', 'png', 'svg', 'pdf'];
 
@@ -45,6 +47,7 @@ export class Worksheets {
         this.lesson = lessonWindow.lesson;
         // A painter of its own: the frame's keeps the font it set last.
         this.painter = null;
+        this.sheets = new PracticeSheets(this.core, this.lesson, () => this.glyphPainter());
         // The page put the sheet on the page for the print that comes next (a PDF's, say).
         this.sheetForNextPrint = false;
     }
@@ -63,12 +66,16 @@ export class Worksheets {
         });
     }
 
-    // The drawing as shown, as an SVG document at true scale.
-    svg() {
+    glyphPainter() {
         if (!this.painter) {
             this.painter = new BrowserGlyphPainter(() => this.core.HEAPU8);
         }
-        return this.lesson.worksheetSvg(this.painter);
+        return this.painter;
+    }
+
+    // The drawing as shown, as an SVG document at true scale.
+    svg() {
+        return this.lesson.worksheetSvg(this.glyphPainter());
     }
 
     fileName(suffix) {
@@ -138,12 +145,16 @@ export class Worksheets {
     }
 
     // Puts the drawing's sheet on the page for the browser's print; `drawingSized` for a PDF.
+    // While practising, the pages of both practice sheets, each on an A4 page, either way.
     prepare(drawingSized) {
+        if (this.sheets.available()) {
+            return preparePages(this.sheets.allPages());
+        }
         return prepareSheet(this.svg(), { drawingSized });
     }
 
-    // The browser's print window with the drawing's sheet; `drawingSized` gives a page of the
-    // drawing's size, for saving it as PDF.
+    // The browser's print window with the drawing's sheet (or the practice sheets);
+    // `drawingSized` gives a page of the drawing's size, for saving it as PDF.
     print(drawingSized = false) {
         if (typeof window.print !== 'function') {
             return; // a browser without printing (an app's view of a page) offers none
