@@ -4,14 +4,21 @@
 // whose mistake is named and said; the translation with the sliders' keys; the coordinates
 // typed into the table; the original points with the keys alone), and the lesson's figure as it
 // was after Escape. A code that no series has gives the German message and the plain lesson.
+// The series on paper: the task and solution sheets saved as SVG pages and printed, read by
+// librsvg and poppler.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
+import { textOf as catalogueText } from './support/catalogue.mjs';
 import { assertSamePixels, browserFrame, desktopFrame } from './support/frames.mjs';
-import { lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+import { inFirefox, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
+import { pdfBitmaps, pdfPages, pdfTexts, rsvgRendering } from './support/paper.mjs';
 
-const session = lessonSession();
+const session = lessonSession({ downloads: true });
 
 // A mix of whole units whose first four tasks are one of each kind, the image's points with
 // room beside them for the wrong answer (the desktop's end-to-end test practises the same).
@@ -216,4 +223,131 @@ describe('practice', () => {
             await page.close();
         }
     });
+});
+
+const german = (key, ...values) =>
+    catalogueText('de', key).replace(/%([1-9])/g, (placeholder, n) => String(values[Number(n) - 1]));
+const kindKeys = ['drawImage', 'findShift', 'computeCoordinates', 'findPreimage'];
+
+// Waits until the downloads folder holds the files `names`, each complete.
+async function downloaded(names) {
+    const deadline = Date.now() + 15000;
+    for (;;) {
+        const files = readdirSync(session.downloads);
+        const partial = files.filter((file) => /\.(part|crdownload)$/.test(file));
+        if (partial.length === 0 && names.every((name) => files.includes(name) &&
+            statSync(join(session.downloads, name)).size > 0)) {
+            return names.map((name) => join(session.downloads, name));
+        }
+        assert.ok(Date.now() < deadline, `downloads ${JSON.stringify(files)}, not ${JSON.stringify(names)}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// The texts of an SVG page as librsvg draws them: its PDF, read by poppler.
+function rsvgTexts(svgFile, folder) {
+    const pdf = join(folder, 'rsvg.pdf');
+    execFileSync('rsvg-convert', ['-f', 'pdf', '-o', pdf, svgFile]);
+    return pdfTexts(pdf);
+}
+
+// How many pixels of a rendering are dark: the page's lines and texts.
+function darkPixels(image) {
+    let dark = 0;
+    for (let y = 0; y < image.height; y += 2) {
+        for (let x = 0; x < image.width; x += 2) {
+            dark += image.brightness(x, y) < 200 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+describe('the series on paper', () => {
+    test('while practising, Ctrl+S saves the task and the solution sheet as SVG pages and printing gives both on A4 pages',
+        async () => {
+            const { page, problems } = await openPage(session.browser, session.site.url, { hasTouch: true });
+            const folder = mkdtempSync(join(tmpdir(), 'vs-sheets-'));
+            try {
+                assert.equal(await loadLesson(page, `${session.site.url}?uebung=${code}`), 'ready');
+                await waitForText(page, 'L26', `Code: ${code}`);
+                const headings = nativeSeries().tasks.map((task, k) =>
+                    german('practice.sheet.heading', k + 1, german(`practice.kind.${kindKeys[task.kind]}`)));
+                const pageCounts = await page.evaluate(() => [false, true].map(
+                    (solutions) => globalThis.verschiebung.worksheets.sheets.pages(solutions).length));
+
+                // Ctrl+S: the dialog of the sheets, each sheet's pages downloaded as SVG files.
+                await session.nextDownload(page);
+                const sheets = [];
+                for (const [index, solutions] of [false, true].entries()) {
+                    await page.keyboard.down('Control');
+                    await page.keyboard.press('s');
+                    await page.keyboard.up('Control');
+                    await page.waitForSelector('#SheetsDialog[open]', { timeout: 10000 });
+                    assert.equal(await textOf(page, 'SheetsDialogTitle'), german('practice.sheet.saveTitle'));
+                    await page.click(`#SheetsDialog button[value="${solutions ? 'solutions' : 'tasks'}"]`);
+                    const base = solutions ? `${code}-${german('practice.sheet.fileSuffix')}` : code;
+                    const count = pageCounts[index];
+                    const names = Array.from({ length: count },
+                        (unused, k) => (count > 1 ? `${base}-${k + 1}.svg` : `${base}.svg`));
+                    sheets.push({ solutions, files: await downloaded(names) });
+                }
+
+                for (const { solutions, files } of sheets) {
+                    const name = german(solutions ? 'practice.sheet.solutions' : 'practice.sheet.tasks');
+                    const onPages = files.map((file, k) => {
+                        const svg = readFileSync(file, 'utf8');
+                        assert.match(svg, /<svg [^>]*width="210mm" height="297mm"/);
+                        const drawn = rsvgRendering(file);
+                        assert.deepEqual([drawn.width, drawn.height], [2100, 2970], `${file}: 210 x 297 mm`);
+                        assert.ok(darkPixels(drawn) > 5000, `${file} is drawn, not blank`);
+                        const texts = rsvgTexts(file, folder);
+                        const header = german('practice.sheet.header', name, code, k + 1, files.length);
+                        assert.ok(texts.includes(header), `"${header}" on ${file}: ${texts}`);
+                        return texts;
+                    });
+                    for (const heading of headings) {
+                        const holding = onPages.filter((texts) => texts.includes(heading));
+                        assert.equal(holding.length, 1, `"${heading}" once on the ${name}`);
+                    }
+                    const answers = onPages.join('').split(german('practice.sheet.solution', '')).length - 1;
+                    assert.equal(answers, solutions ? headings.length : 0, `the answers on the ${name}`);
+                }
+
+                // The touch screen's button opens the same dialog, with printing. Only Chromium's
+                // DevTools protocol gives a page a touch screen's coarse pointer.
+                if (!inFirefox) {
+                    await page.tap('#WorksheetButton');
+                    await page.waitForSelector('#SheetsDialog[open]', { timeout: 10000 });
+                    assert.ok(await page.$('#SheetsDialog button[value="print"]'), 'printing offered');
+                    await page.keyboard.press('Escape');
+                    await page.waitForFunction(() => document.getElementById('SheetsDialog') === null);
+                }
+
+                // The browser's print: every page of both sheets on an A4 page of its own, as
+                // vectors, each with the code.
+                const printed = join(folder, 'blaetter.pdf');
+                writeFileSync(printed, await page.pdf({ preferCSSPageSize: true }));
+                const paper = pdfPages(printed);
+                assert.equal(paper.pages, pageCounts[0] + pageCounts[1]);
+                assert.ok(Math.abs(paper.widthMm - 210) < 0.5 && Math.abs(paper.heightMm - 297) < 0.5,
+                    `A4, not ${paper.widthMm} x ${paper.heightMm} mm`);
+                assert.deepEqual(pdfBitmaps(printed), [], 'no screenshot: vectors only');
+                execFileSync('pdftoppm', ['-r', '20', '-png', printed, join(folder, 'printed')]);
+                const rendered = readdirSync(folder).filter((file) => file.startsWith('printed'));
+                assert.equal(rendered.length, paper.pages, 'poppler draws every page');
+                const printedPages = pdfTexts(printed).split('\f').slice(0, paper.pages);
+                for (const [k, texts] of printedPages.entries()) {
+                    assert.ok(texts.includes(`Code ${code}`), `the code on page ${k + 1}: ${texts}`);
+                }
+                for (const heading of headings) {
+                    assert.equal(printedPages.filter((texts) => texts.includes(heading)).length, 2,
+                        `"${heading}" on the task sheet and the solution sheet`);
+                }
+                assert.equal(await page.$('#PrintSheet'), null, 'the sheets leave the page after printing');
+                assert.deepEqual(problems, []);
+            } finally {
+                await page.close();
+                rmSync(folder, { recursive: true, force: true });
+            }
+        });
 });
