@@ -244,11 +244,15 @@ async function downloaded(names) {
     }
 }
 
+// A PDF's texts as poppler reads them, a ligature (Firefox sets "fi" as one glyph) read as its
+// letters.
+const readTexts = (pdfFile) => pdfTexts(pdfFile).normalize('NFKC');
+
 // The texts of an SVG page as librsvg draws them: its PDF, read by poppler.
 function rsvgTexts(svgFile, folder) {
     const pdf = join(folder, 'rsvg.pdf');
     execFileSync('rsvg-convert', ['-f', 'pdf', '-o', pdf, svgFile]);
-    return pdfTexts(pdf);
+    return readTexts(pdf);
 }
 
 // How many pixels of a rendering are dark: the page's lines and texts.
@@ -274,6 +278,7 @@ describe('the series on paper', () => {
                     german('practice.sheet.heading', k + 1, german(`practice.kind.${kindKeys[task.kind]}`)));
                 const pageCounts = await page.evaluate(() => [false, true].map(
                     (solutions) => globalThis.verschiebung.worksheets.sheets.pages(solutions).length));
+                assert.ok(pageCounts.every((count) => count > 1), `pages ${pageCounts}: each file numbered`);
 
                 // Ctrl+S: the dialog of the sheets, each sheet's pages downloaded as SVG files.
                 await session.nextDownload(page);
@@ -335,13 +340,13 @@ describe('the series on paper', () => {
                 execFileSync('pdftoppm', ['-r', '20', '-png', printed, join(folder, 'printed')]);
                 const rendered = readdirSync(folder).filter((file) => file.startsWith('printed'));
                 assert.equal(rendered.length, paper.pages, 'poppler draws every page');
-                const printedPages = pdfTexts(printed).split('\f').slice(0, paper.pages);
+                const printedPages = readTexts(printed).split('\f').slice(0, paper.pages);
                 for (const [k, texts] of printedPages.entries()) {
                     assert.ok(texts.includes(`Code ${code}`), `the code on page ${k + 1}: ${texts}`);
                 }
                 for (const heading of headings) {
                     assert.equal(printedPages.filter((texts) => texts.includes(heading)).length, 2,
-                        `"${heading}" on the task sheet and the solution sheet`);
+                        `"${heading}" on the task sheet and the solution sheet: ${JSON.stringify(printedPages)}`);
                 }
                 assert.equal(await page.$('#PrintSheet'), null, 'the sheets leave the page after printing');
                 assert.deepEqual(problems, []);
