@@ -267,7 +267,7 @@ function darkPixels(image) {
 }
 
 describe('the series on paper', () => {
-    test('while practising, Ctrl+S saves the task and the solution sheet as SVG pages and printing gives both on A4 pages',
+    test('while practising, Ctrl+S saves each sheet as SVG pages, and printing gives both on A4 pages',
         async () => {
             const { page, problems } = await openPage(session.browser, session.site.url, { hasTouch: true });
             const folder = mkdtempSync(join(tmpdir(), 'vs-sheets-'));
@@ -341,8 +341,11 @@ describe('the series on paper', () => {
                 const rendered = readdirSync(folder).filter((file) => file.startsWith('printed'));
                 assert.equal(rendered.length, paper.pages, 'poppler draws every page');
                 const printedPages = readTexts(printed).split('\f').slice(0, paper.pages);
+                const headers = pageCounts.flatMap((count, index) => Array.from({ length: count },
+                    (unused, k) => german('practice.sheet.header',
+                        german(index === 0 ? 'practice.sheet.tasks' : 'practice.sheet.solutions'), code, k + 1, count)));
                 for (const [k, texts] of printedPages.entries()) {
-                    assert.ok(texts.includes(`Code ${code}`), `the code on page ${k + 1}: ${texts}`);
+                    assert.ok(texts.includes(headers[k]), `"${headers[k]}" on page ${k + 1}: ${texts}`);
                 }
                 for (const heading of headings) {
                     assert.equal(printedPages.filter((texts) => texts.includes(heading)).length, 2,

@@ -10,8 +10,9 @@
 //   chooses to save as PDF (the browser has no other way to write one);
 // and Ctrl+P (or the browser's own print command) prints the drawing alone in the middle of
 // the sheet (printsheet.js). While the pupil practises, the series' task and solution sheets
-// take the drawing's place (PracticeSheets): the print and the PDF are their A4 pages. A browser that refuses a picture on the clipboard or a picture
-// too large for its canvas gets a message, never an error in its console.
+// take the drawing's place (PracticeSheets): the print and the PDF are their A4 pages. A
+// browser that refuses a picture on the clipboard or a picture too large for its canvas gets a
+// message, never an error in its console.
 import { BrowserGlyphPainter } from './browserglyphs.js';
 import { copyPicture } from './clipboard.js';
 import { offerDownload } from './download.js';
