@@ -16,7 +16,8 @@ import { describe, test } from 'node:test';
 import { textOf as catalogueText } from './support/catalogue.mjs';
 import { assertSamePixels, browserFrame, desktopFrame } from './support/frames.mjs';
 import { inFirefox, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
-import { pdfBitmaps, pdfPages, pdfTexts, rsvgRendering } from './support/paper.mjs';
+import { pdfBitmaps, pdfPages, pdfTexts, popplerRendering, RenderPixelsPerMm, rsvgRendering,
+    xAxisMeasures } from './support/paper.mjs';
 
 const session = lessonSession({ downloads: true });
 
@@ -255,15 +256,25 @@ function rsvgTexts(svgFile, folder) {
     return readTexts(pdf);
 }
 
-// How many pixels of a rendering are dark: the page's lines and texts.
-function darkPixels(image) {
-    let dark = 0;
-    for (let y = 0; y < image.height; y += 2) {
-        for (let x = 0; x < image.width; x += 2) {
-            dark += image.brightness(x, y) < 200 ? 1 : 0;
+// The x axis of the first task's field, measured by a ruler: its ticks and numbers 1 cm apart
+// (a figure's line crossing the axis splits a gap, so most of them, not all).
+function assertFieldAxis(image, what) {
+    const axis = xAxisMeasures(image, RenderPixelsPerMm);
+    const centimetres = (gaps) => gaps.filter((gap) => Math.abs(gap - 10) <= 0.15).length;
+    assert.ok(centimetres(axis.tickGapsMm) >= 10, `${what}: ticks ${JSON.stringify(axis.tickGapsMm)} mm apart`);
+    assert.ok(centimetres(axis.numberGapsMm) >= 8, `${what}: numbers ${JSON.stringify(axis.numberGapsMm)} mm apart`);
+    return axis;
+}
+
+// How many pixels of a rendering are not paper: the page's lines, points and texts.
+function drawnPixels(image) {
+    let drawn = 0;
+    for (let y = 0; y < image.height; ++y) {
+        for (let x = 0; x < image.width; ++x) {
+            drawn += image.brightness(x, y) < 240 ? 1 : 0;
         }
     }
-    return dark;
+    return drawn;
 }
 
 describe('the series on paper', () => {
@@ -283,6 +294,7 @@ describe('the series on paper', () => {
                 // Ctrl+S: the dialog of the sheets, each sheet's pages downloaded as SVG files.
                 await session.nextDownload(page);
                 const sheets = [];
+                let firstField = null;
                 for (const [index, solutions] of [false, true].entries()) {
                     await page.keyboard.down('Control');
                     await page.keyboard.press('s');
@@ -302,9 +314,13 @@ describe('the series on paper', () => {
                     const onPages = files.map((file, k) => {
                         const svg = readFileSync(file, 'utf8');
                         assert.match(svg, /<svg [^>]*width="210mm" height="297mm"/);
-                        const drawn = rsvgRendering(file);
-                        assert.deepEqual([drawn.width, drawn.height], [2100, 2970], `${file}: 210 x 297 mm`);
-                        assert.ok(darkPixels(drawn) > 5000, `${file} is drawn, not blank`);
+                        // Four pixels to the millimetre; the first task's field measured at ten.
+                        const drawn = rsvgRendering(file, 4 * 25.4);
+                        assert.deepEqual([drawn.width, drawn.height], [840, 1188], `${file}: 210 x 297 mm`);
+                        assert.ok(drawnPixels(drawn) > 2000, `${file} is drawn, not blank`);
+                        if (!solutions && k === 0) {
+                            firstField = assertFieldAxis(rsvgRendering(file), `${file} in librsvg`);
+                        }
                         const texts = rsvgTexts(file, folder);
                         const header = german('practice.sheet.header', name, code, k + 1, files.length);
                         assert.ok(texts.includes(header), `"${header}" on ${file}: ${texts}`);
@@ -337,6 +353,11 @@ describe('the series on paper', () => {
                 assert.ok(Math.abs(paper.widthMm - 210) < 0.5 && Math.abs(paper.heightMm - 297) < 0.5,
                     `A4, not ${paper.widthMm} x ${paper.heightMm} mm`);
                 assert.deepEqual(pdfBitmaps(printed), [], 'no screenshot: vectors only');
+                const printedField = assertFieldAxis(popplerRendering(printed), 'the printed first page');
+                assert.ok(Math.abs(printedField.leftMm - firstField.leftMm) <= 0.5 &&
+                    Math.abs(printedField.topMm - firstField.topMm) <= 0.5,
+                    `the field's axis printed at ${printedField.leftMm}, ${printedField.topMm} mm as on the page, ` +
+                    `${firstField.leftMm}, ${firstField.topMm} mm`);
                 execFileSync('pdftoppm', ['-r', '20', '-png', printed, join(folder, 'printed')]);
                 const rendered = readdirSync(folder).filter((file) => file.startsWith('printed'));
                 assert.equal(rendered.length, paper.pages, 'poppler draws every page');

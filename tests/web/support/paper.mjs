@@ -21,10 +21,11 @@ function rendered(render) {
     }
 }
 
-export function rsvgRendering(svgFile) {
+// At `dpi`, 254 unless told: a coarser picture is enough to see what is drawn, and quicker.
+export function rsvgRendering(svgFile, dpi = RenderDpi) {
     return rendered((folder) => {
         const png = join(folder, 'svg.png');
-        execFileSync('rsvg-convert', ['--dpi-x', String(RenderDpi), '--dpi-y', String(RenderDpi),
+        execFileSync('rsvg-convert', ['--dpi-x', String(dpi), '--dpi-y', String(dpi),
             '-f', 'png', '-o', png, svgFile]);
         return png;
     });
