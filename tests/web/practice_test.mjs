@@ -373,6 +373,22 @@ describe('the series on paper', () => {
                         `"${heading}" on the task sheet and the solution sheet: ${JSON.stringify(printedPages)}`);
                 }
                 assert.equal(await page.$('#PrintSheet'), null, 'the sheets leave the page after printing');
+
+                // "PDF": the print window with the same pages, on paper of their size.
+                await page.evaluate(() => {
+                    globalThis.printed = [];
+                    window.print = () => globalThis.printed.push([
+                        document.getElementById('PrintPage')?.textContent,
+                        document.querySelectorAll('#PrintSheet svg').length]);
+                });
+                await page.keyboard.down('Control');
+                await page.keyboard.press('s');
+                await page.keyboard.up('Control');
+                await page.waitForSelector('#SheetsDialog[open]', { timeout: 10000 });
+                await page.click('#SheetsDialog button[value="pdf"]');
+                await page.waitForFunction(() => globalThis.printed.length === 1);
+                assert.deepEqual(await page.evaluate(() => globalThis.printed),
+                    [['@page { size: 210mm 297mm; margin: 0; }', paper.pages]]);
                 assert.deepEqual(problems, []);
             } finally {
                 await page.close();
