@@ -87,7 +87,7 @@ async function firstFrame(browser, url) {
         await page.goto(url, { waitUntil: 'load' });
         await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
             { timeout: 30000 });
-        return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
+        return await page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
     } finally {
         await context.close();
     }
