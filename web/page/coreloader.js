@@ -19,12 +19,23 @@ const wasmName = 'verschiebung.wasm';
 const messages = {
     fileUrl: () => pageText('page.fileUrl'),
     noWebAssembly: () => pageText('page.noWebAssembly'),
+    oldBrowser: () => pageText('page.oldBrowser'),
     loaderMissing: () => pageText('page.loaderMissing', loaderName),
     noConnection: () => pageText('page.noConnection', wasmName),
     httpStatus: (status) => pageText('page.httpStatus', wasmName, status),
     damaged: () => pageText('page.damaged', wasmName),
     startFailed: () => pageText('page.startFailed'),
 };
+
+// The smallest module that throws and catches as the core does, with WebAssembly's own
+// exceptions: a browser that cannot compile it (before 2022) cannot run the core.
+const exceptionsProbe = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic, version
+    0x01, 0x04, 0x01, 0x60, 0x00, 0x00, // one type: no parameters, no results
+    0x03, 0x02, 0x01, 0x00, // one function of it
+    0x0d, 0x03, 0x01, 0x00, 0x00, // one exception tag of it
+    0x0a, 0x08, 0x01, 0x06, 0x00, 0x06, 0x40, 0x19, 0x0b, 0x0b, // try, catch_all, end
+]);
 
 async function fetchModule(started) {
     let response;
@@ -70,6 +81,9 @@ export async function loadCore() {
     }
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
         throw new CoreLoadError(messages.noWebAssembly());
+    }
+    if (!WebAssembly.validate(exceptionsProbe)) {
+        throw new CoreLoadError(messages.oldBrowser());
     }
     const started = globalThis.verschiebungCore;
     if (!started) {
