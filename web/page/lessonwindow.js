@@ -235,9 +235,11 @@ export class LessonWindow {
         lesson.timerFired(now * 1000);
     }
 
+    // The frame shows the lesson as it stands, at the panel's size as it stands: a size the
+    // drawing takes from the layout while it draws asks for no second frame.
     render() {
-        this.frameIsDue = false;
         this.drawing?.render(this.lesson);
+        this.frameIsDue = false;
     }
 
     // The parts of the window that need more than the control's own element.
