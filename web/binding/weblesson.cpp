@@ -285,6 +285,7 @@ std::string WebLesson::changesJson() const {
     json.field("clipboard", c.clipboard);
     json.field("error", c.error);
     json.field("tableRowCount", c.tableRowCount);
+    json.field("layout", c.layout);
     json.key("controls");
     json.beginArray();
     for (const int index : c.controls) {

@@ -144,7 +144,9 @@ export class LessonWindow {
     apply(changes) {
         const lesson = this.lesson;
         this.tree.refresh(changes.controls);
-        if (changes.controls.length > 0) {
+        // A caption or a slider's position moves no box: the layout runs again only when a
+        // place, a size or a visibility changed (and only then can a control come to show).
+        if (changes.layout) {
             this.buildShowing();
             this.layOut();
         }

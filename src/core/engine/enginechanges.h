@@ -16,6 +16,7 @@ struct EngineChanges {
     bool clipboard = false;  // "Tabelle kopieren" left a text for the clipboard
     bool error = false;      // an error message waits to be shown
     bool tableRowCount = false;
+    bool layout = false;  // a control's place, size or visibility: the window's layout changed
     std::span<const int> controls;     // places in the control model
     std::span<const TableCell> cells;  // table cells whose text changed
 

@@ -125,6 +125,7 @@ EngineChanges LessonEngine::changes() const {
     c.clipboard = m_clipboardChanged;
     c.error = m_errorChanged;
     c.tableRowCount = m_table.rowCountChanged();
+    c.layout = m_controls.placesChanged();
     c.controls = m_controls.changed();
     c.cells = m_table.changedCells();
     return c;
