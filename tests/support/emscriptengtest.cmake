@@ -18,5 +18,7 @@ endforeach()
 # from the file (the asynchronous path would fetch() a file path, which node rejects), the
 # whole run in one process whose exit code is the test's result, and memory that grows with
 # the test's needs.
+# The objects are the page's, optimised; linking a test without the optimiser's second pass over
+# the whole module saves most of its link time, and a test runs as quickly either way.
 set(vs_node_test_link_options -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1
-                              -sALLOW_MEMORY_GROWTH=1)
+                              -sALLOW_MEMORY_GROWTH=1 -O0)

@@ -9,7 +9,7 @@ const session = lessonSession();
 
 describe('the keyboard', () => {
     const column = ['TB1', 's13', 'TB2', 's15', 'Rx1', 'rx2', 'D2', 'CB1', 'CB2', 'CB7'];
-    const strip = ['S16', 'S10', 'S14', 'HelpButton'];
+    const strip = ['S16', 'S10', 'S14', 'D4', 'HelpButton'];
 
     async function walk(page, steps, key) {
         const visited = [await page.evaluate(() => document.activeElement.id)];

@@ -64,7 +64,9 @@ describe('the lesson window', () => {
             assert.equal(await page.$eval('#P18', (panel) => panel.hidden), true);
             const title = await page.$eval('#P14', (strip) => {
                 const style = getComputedStyle(strip);
-                return [strip.textContent.trim().split(/\s+/)[0], style.fontSize, style.fontWeight,
+                // The title is the strip's caption; the practice button's caption stands beside it.
+                const caption = strip.querySelector(':scope > .caption');
+                return [caption.textContent.trim().split(/\s+/)[0], style.fontSize, style.fontWeight,
                     style.fontStyle, style.color, style.backgroundColor];
             });
             assert.deepEqual(title, ['Verschiebung', '16px', '700', 'italic', 'rgb(0, 0, 128)',

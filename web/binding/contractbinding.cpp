@@ -1,5 +1,6 @@
 // The core's rules of the controls for the page: the keys of track bars, spin buttons and the
-// grid, the grid's presses, the spin button's repeat and a slider's reading. The page maps its
+// grid, the grid's presses, the keys of practice, the spin button's repeat and a slider's
+// reading. The page maps its
 // events onto these and does what they answer; nothing here decides anything of its own.
 #include <emscripten/bind.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "core/frontend/gridinput.h"
+#include "core/frontend/practicekeys.h"
 #include "core/frontend/slidervalue.h"
 #include "core/frontend/spinkeys.h"
 #include "core/frontend/spinrepeat.h"
@@ -18,8 +20,10 @@ namespace {
 using emscripten::val;
 
 // The position a key asks of a track bar, or null.
-val trackBarKey(const vs::KeyPress& key, int position, int minimum, int maximum, int pageSize) {
-    const std::optional<int> target = vs::trackBarKey(key, position, {minimum, maximum, pageSize});
+val trackBarKey(const vs::KeyPress& key, int position, int minimum, int maximum, int pageSize,
+                int lineStep) {
+    const std::optional<int> target =
+        vs::trackBarKey(key, position, {minimum, maximum, pageSize, lineStep});
     return target.has_value() ? val(*target) : val::null();
 }
 
@@ -54,7 +58,8 @@ EMSCRIPTEN_BINDINGS(verschiebung_contract) {
         .value("Escape", vs::Key::Escape)
         .value("F2", vs::Key::F2)
         .value("Plus", vs::Key::Plus)
-        .value("Minus", vs::Key::Minus);
+        .value("Minus", vs::Key::Minus)
+        .value("U", vs::Key::U);
     value_object<vs::KeyPress>("KeyPress")
         .field("key", &vs::KeyPress::key)
         .field("shift", &vs::KeyPress::shift)
@@ -92,6 +97,22 @@ EMSCRIPTEN_BINDINGS(verschiebung_contract) {
         .field("forward", &vs::GridStep::forward);
     function("gridKey", &vs::gridKey);
     function("gridPress", &vs::gridPress);
+
+    emscripten::enum_<vs::PracticeKeyAction>("PracticeKeyAction")
+        .value("Pass", vs::PracticeKeyAction::Pass)
+        .value("Toggle", vs::PracticeKeyAction::Toggle)
+        .value("Leave", vs::PracticeKeyAction::Leave)
+        .value("PlacePoint", vs::PracticeKeyAction::PlacePoint)
+        .value("MovePoint", vs::PracticeKeyAction::MovePoint)
+        .value("SelectPoint", vs::PracticeKeyAction::SelectPoint);
+    value_object<vs::PracticeKeyStep>("PracticeKeyStep")
+        .field("action", &vs::PracticeKeyStep::action)
+        .field("across", &vs::PracticeKeyStep::across)
+        .field("up", &vs::PracticeKeyStep::up)
+        .field("forward", &vs::PracticeKeyStep::forward);
+    function("windowKey", &vs::windowKey);
+    function("unusedKey", &vs::unusedKey);
+    function("paperKey", &vs::paperKey);
 
     value_object<vs::SpinRepeat::Step>("SpinRepeatStep")
         .field("click", &vs::SpinRepeat::Step::click)

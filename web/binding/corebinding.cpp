@@ -209,6 +209,15 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("openFigure", &vs::WebLesson::openFigure)
         .function("asksBeforeOpening", &vs::WebLesson::asksBeforeOpening)
         .function("worksheetSvg", &vs::WebLesson::worksheetSvg)
+        .function("enterPractice", &vs::WebLesson::enterPractice)
+        .function("leavePractice", &vs::WebLesson::leavePractice)
+        .function("isPractising", &vs::WebLesson::isPractising)
+        .function("openSeries", &vs::WebLesson::openSeries)
+        .function("takePracticeKey", &vs::WebLesson::takePracticeKey)
+        .function("seedPractice", &vs::WebLesson::seedPractice)
+        .function("announcement", &vs::WebLesson::announcement)
+        .function("isEditableCell", &vs::WebLesson::isEditableCell)
+        .function("practiceSeriesJson", &vs::WebLesson::practiceSeriesJson)
         .function("changesJson", &vs::WebLesson::changesJson)
         .function("clearChanges", &vs::WebLesson::clearChanges);
 

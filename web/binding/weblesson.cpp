@@ -114,6 +114,7 @@ void writeState(JsonText& json, const ControlModel& model, int index) {
     json.field("maximum", s.maximum);
     json.field("frequency", s.frequency);
     json.field("position", s.position);
+    json.field("lineStep", s.lineStep);
     json.field("itemIndex", s.itemIndex);
     json.key("items");
     json.beginArray();
@@ -272,6 +273,48 @@ bool WebLesson::openFigure() {
     return true;
 }
 
+void WebLesson::seedPractice(double seed) {
+    // Any number makes a seed; its bits beyond 2^53 play no part.
+    const double whole = std::isfinite(seed) ? std::fabs(std::trunc(seed)) : 0.0;
+    m_engine.seedPractice(static_cast<std::uint64_t>(std::fmod(whole, 9007199254740992.0)));
+}
+
+std::string WebLesson::practiceSeriesJson() const {
+    const PracticeSeries* series = m_engine.practiceSeries();
+    if (series == nullptr) {
+        return "null";
+    }
+    const auto pair = [](JsonText& json, GridPoint p) {
+        json.beginArray();
+        json.value(p.x);
+        json.value(p.y);
+        json.endArray();
+    };
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("code", series->code());
+    json.key("tasks");
+    json.beginArray();
+    for (const PracticeTask& task : series->tasks()) {
+        json.beginObject();
+        json.field("kind", static_cast<int>(task.kind));
+        json.field("level", task.level);
+        json.key("figure");
+        json.beginArray();
+        for (const GridPoint p : task.figure) {
+            pair(json, p);
+        }
+        json.endArray();
+        json.key("shift");
+        pair(json, task.shift);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return text;
+}
+
 std::string WebLesson::changesJson() const {
     const EngineChanges c = m_engine.changes();
     std::string text;
@@ -285,6 +328,8 @@ std::string WebLesson::changesJson() const {
     json.field("clipboard", c.clipboard);
     json.field("error", c.error);
     json.field("tableRowCount", c.tableRowCount);
+    json.field("tableLook", c.tableLook);
+    json.field("announcement", c.announcement);
     json.field("layout", c.layout);
     json.key("controls");
     json.beginArray();

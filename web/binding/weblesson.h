@@ -72,7 +72,7 @@ public:
     // order, [{ name, kind, parent, parentIndex, dock, fontPx, bold, italic, fontColour,
     // colour, autoSize, captionLeft, tabStop, tabRank, glyph, pageSize?, thumbLength? }, ...]; a
     // control's state, { visible, showing, caption, left, top, width, height, checked,
-    // minimum, maximum, frequency, position, itemIndex, items }, null for a place outside
+    // minimum, maximum, frequency, position, lineStep, itemIndex, items }, null for a place outside
     // the inventory; the Tab order's names.
     int controlCount() const { return static_cast<int>(m_engine.controls().size()); }
     int controlIndex(const std::string& name) const { return m_engine.controls().indexOf(name); }
@@ -129,10 +129,28 @@ public:
     // the unit), written by the core, its texts measured by `glyphPainter` (see
     // BrowserTextMeasure).
     std::string worksheetSvg(emscripten::val glyphPainter) const;
+    // Practice (the engine's): entering and leaving, a series opened from a code (false, the
+    // code's message as the error message, when it is refused), what a key of practice asks
+    // (the core's windowKey, unusedKey, paperKey), the seed of new series, the text a screen
+    // reader says at once, and the cells the pupil types into, the lesson's or the task's.
+    void enterPractice() { m_engine.enterPractice(); }
+    void leavePractice() { m_engine.leavePractice(); }
+    bool isPractising() const { return m_engine.isPractising(); }
+    bool openSeries(const std::string& code) { return m_engine.openSeries(code); }
+    void takePracticeKey(const PracticeKeyStep& step) { m_engine.takePracticeKey(step); }
+    void seedPractice(double seed);
+    std::string announcement() const { return m_engine.announcement(); }
+    bool isEditableCell(double column, double row) const {
+        return m_engine.isEditableCell(held(column), held(row));
+    }
+    // The series being worked as JSON, as the native tool seriestasks writes it: { code,
+    // tasks: [{ kind, level, figure: [[x, y], ...], shift: [x, y] }, ...] } in half units;
+    // null while there is none.
+    std::string practiceSeriesJson() const;
 
     // What changed since clearChanges(), as JSON text: { any, frame, cursor, timer,
-    // helpContext, clipboard, error, tableRowCount, controls: [places], cells: [[column, row],
-    // ...] }.
+    // helpContext, clipboard, error, tableRowCount, tableLook, announcement, controls:
+    // [places], cells: [[column, row], ...] }.
     std::string changesJson() const;
     void clearChanges() { m_engine.clearChanges(); }
 

@@ -195,14 +195,12 @@ export function createControl(design, host, special) {
     const { box } = control;
     box.classList.add('control');
     box.dataset.kind = design.kind;
+    // A control with a font of its own takes it whole, as the desktop's does: a button in the
+    // bold, italic title strip stays plain.
     if (design.fontPx > 0) {
         box.style.fontSize = `${design.fontPx}px`;
-    }
-    if (design.bold) {
-        box.style.fontWeight = 'bold';
-    }
-    if (design.italic) {
-        box.style.fontStyle = 'italic';
+        box.style.fontWeight = design.bold ? 'bold' : 'normal';
+        box.style.fontStyle = design.italic ? 'italic' : 'normal';
     }
     if (design.fontColour !== '#000000') {
         box.style.color = design.fontColour;

@@ -3,17 +3,13 @@
 // with every frame is said once the figure has held still for a moment: where it came to rest
 // is what the pupil wants to hear, not every step on the way.
 
+import { liveRegion } from './announcer.js';
+
 const restMs = 500;
 
 export class FigureAnnouncer {
     constructor() {
-        this.region = document.createElement('div');
-        this.region.id = 'FigureWords';
-        this.region.className = 'announcement';
-        this.region.setAttribute('role', 'status');
-        this.region.setAttribute('aria-live', 'polite');
-        this.region.setAttribute('aria-atomic', 'true');
-        document.body.append(this.region);
+        this.region = liveRegion('FigureWords');
         this.words = null;
         this.changedAt = 0;
         this.timer = 0;

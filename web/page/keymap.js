@@ -17,6 +17,8 @@ const keyNames = {
     F2: 'F2',
     '+': 'Plus',
     '-': 'Minus',
+    u: 'U',
+    U: 'U',
 };
 
 export function keyPress(event) {

@@ -2,16 +2,27 @@
 // is: it builds an element for each control of the engine's control model that comes to show
 // (ControlTree), turns the pupil's events into the engine's calls (act), then brings what the
 // engine changed to the page (sync): the controls, the table's cells, the cursor, the
-// animation's timer, the clipboard, an error message and the frame. Frames are drawn at most
-// once per display refresh, the newest state each time; the animation's steps follow the
-// elapsed time, as the engine's pace rule counts them.
+// animation's timer, the clipboard, an error message, what a screen reader says at once and the
+// frame. Frames are drawn at most once per display refresh, the newest state each time; the
+// animation's steps follow the elapsed time, as the engine's pace rule counts them. The keys of
+// practice are the core's (windowKey anywhere, paperKey on the drawing, unusedKey for what no
+// control took).
+import { Announcer } from './announcer.js';
 import { copyText } from './clipboard.js';
 import { ControlTree } from './controltree.js';
 import { DrawingView, createPaintBox } from './drawingview.js';
 import { showErrorBox } from './errorbox.js';
+import { coreKeyPress } from './keymap.js';
 import { pageText } from './language.js';
 import { createTableGrid } from './tablegrid.js';
 import { copyDrawing } from './worksheets.js';
+
+// A seed for the series of practice: each visit makes other series.
+function randomSeed() {
+    const words = new Uint32Array(2);
+    crypto.getRandomValues(words);
+    return (words[0] & 0x1fffff) * 2 ** 32 + words[1];
+}
 
 export class LessonWindow {
     constructor(core, root) {
@@ -33,6 +44,7 @@ export class LessonWindow {
             PaintBox: createPaintBox,
             StringGrid: createTableGrid,
         }, (design, control, index) => this.controlBuilt(design, control, index));
+        this.announcer = new Announcer();
         this.viewportProbe = document.createElement('div');
         this.viewportProbe.className = 'viewport-probe';
         document.body.append(this.viewportProbe);
@@ -60,6 +72,7 @@ export class LessonWindow {
         this.layOut();
         const [, , width, height] = this.panel;
         this.lessonPanel = [width, height];
+        this.lesson.seedPractice(randomSeed());
         this.act((lesson) => lesson.FormCreate(width, height));
         this.created = true;
         // Where the column stands below the drawing, the script's setting up of the column
@@ -96,6 +109,7 @@ export class LessonWindow {
         this.addHelpButton();
         this.tree.buildAhead();
         this.layOut();
+        this.watchWindowKeys();
         // As on the desktop, the core's first control has the focus when the lesson opens.
         this.tree.element(this.parts.firstFocus)?.focus({ preventScroll: true });
     }
@@ -152,6 +166,12 @@ export class LessonWindow {
         }
         if (this.table && (changes.tableRowCount || changes.cells.length > 0)) {
             this.table.applyChanges(lesson, changes);
+        }
+        if (this.table && changes.tableLook) {
+            this.table.refreshLook();
+        }
+        if (changes.announcement) {
+            this.announcer.say(lesson.announcement());
         }
         if (changes.cursor && this.drawing) {
             this.drawing.setCursor(lesson.cursor());
@@ -270,13 +290,42 @@ export class LessonWindow {
     }
 
     watchKeys() {
-        // Ctrl+C on the drawing copies the picture, as on the desktop.
+        // Ctrl+C on the drawing copies the picture, as on the desktop; in practice the keys
+        // place and move the answer's points.
         const canvas = this.drawing.canvas;
         canvas.addEventListener('keydown', (event) => {
             if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c') {
                 event.preventDefault();
                 copyDrawing(canvas);
+                return;
             }
+            this.takePracticeKey(event,
+                this.core.paperKey(coreKeyPress(this.core, event), this.lesson.isPractising()));
         });
+    }
+
+    // Ctrl+U before any control sees the key; Escape when no control took it (a dialog's own
+    // Escape stays the dialog's).
+    watchWindowKeys() {
+        const { core } = this;
+        document.addEventListener('keydown', (event) => {
+            this.takePracticeKey(event, core.windowKey(coreKeyPress(core, event)));
+        }, true);
+        document.addEventListener('keydown', (event) => {
+            if (event.defaultPrevented || event.target.closest?.('dialog')) {
+                return;
+            }
+            this.takePracticeKey(event,
+                core.unusedKey(coreKeyPress(core, event), this.lesson.isPractising()));
+        });
+    }
+
+    takePracticeKey(event, step) {
+        if (step.action === this.core.PracticeKeyAction.Pass) {
+            return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+        this.act((lesson) => lesson.takePracticeKey(step));
     }
 }

@@ -8,6 +8,7 @@ import { installHelp } from './helpwindow.js';
 import { chooseLanguage, pageLanguage, pageText, setPageLanguage } from './language.js';
 import { LessonWindow } from './lessonwindow.js';
 import { installOffline } from './offline.js';
+import { openPracticeFromAddress } from './practiceaddress.js';
 import { Worksheets } from './worksheets.js';
 
 const root = document.documentElement;
@@ -59,8 +60,10 @@ async function start() {
         globalThis.verschiebung = {
             core, lesson: lessonWindow.lesson, window: lessonWindow, figures, worksheets,
         };
-        // A figure in the address opens right after the first frame, before the page is ready.
+        // A figure in the address opens right after the first frame, before the page is ready;
+        // so does a series of practice.
         await figures.openFromAddress();
+        openPracticeFromAddress(lessonWindow, location.search);
         root.dataset.state = 'ready';
     } catch (error) {
         const reason =

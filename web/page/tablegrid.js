@@ -1,5 +1,6 @@
 // The coordinate table SG1: a grid of the engine's table cells under a fixed header row, the
-// cells where a coordinate may be typed light yellow with bold text (the core says which).
+// cells where a coordinate may be typed light yellow with bold text (the engine says which: the
+// lesson's points, or in practice the image's).
 // The grid keeps a current cell. Its keys and presses, in the cell editor too, and the moments
 // of its click (B3Click, the table's read-back) are the core's rules (gridKey, gridPress), the
 // same as on the desktop: a press on a data cell clicks, on the current cell it also opens the
@@ -52,7 +53,6 @@ export class TableGrid {
     }
 
     setRowCount(rows) {
-        const { core } = this.host;
         while (this.body.rows.length > rows) {
             if (this.editor?.cell.row === this.body.rows.length - 1) {
                 this.closeEditor();
@@ -69,9 +69,7 @@ export class TableGrid {
                 cell.dataset.column = String(column);
                 cell.dataset.row = String(row);
                 cell.setAttribute('role', row === 0 ? 'columnheader' : 'gridcell');
-                if (row > 0 && core.isEditableCell(column, row)) {
-                    cell.classList.add('editable');
-                }
+                this.markEditable(cell, column, row);
             }
         }
         this.rows = rows;
@@ -79,6 +77,22 @@ export class TableGrid {
             this.setCurrent({ column: this.current.column, row: Math.max(rows - 1, 1) });
         }
         this.showCurrent();
+    }
+
+    markEditable(cell, column, row) {
+        const editable = row > 0 && this.host.lesson.isEditableCell(column, row);
+        if (cell.classList.contains('editable') !== editable) {
+            cell.classList.toggle('editable', editable);
+        }
+    }
+
+    // The cells the pupil may type into changed (practice began or ended, a new task).
+    refreshLook() {
+        for (let row = 1; row < this.rows; ++row) {
+            for (let column = 0; column < this.columns; ++column) {
+                this.markEditable(this.cellElement(column, row), column, row);
+            }
+        }
     }
 
     // The engine's text of one cell; an open editor on it shows the new text too.

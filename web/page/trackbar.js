@@ -70,12 +70,12 @@ export function createTrackBar(design, host) {
     ticks.setAttribute('aria-hidden', 'true');
     box.append(slider, ticks);
 
-    let shown = { minimum: 0, maximum: 10, position: 0, frequency: 1 };
+    let shown = { minimum: 0, maximum: 10, position: 0, frequency: 1, lineStep: 1 };
     const scrolled = (position) =>
         host.act((lesson) => lesson.trackBarScrolled(design.name, position));
     slider.addEventListener('keydown', (event) => {
         const target = core.trackBarKey(coreKeyPress(core, event), shown.position, shown.minimum,
-            shown.maximum, design.pageSize ?? 1);
+            shown.maximum, design.pageSize ?? 1, shown.lineStep ?? 1);
         if (target !== null) {
             event.preventDefault();
             scrolled(target);

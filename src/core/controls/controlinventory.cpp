@@ -284,6 +284,73 @@ constexpr std::array TablePanel{
     button("D3", "P18", 678, 48, 121, "Tabelle kopieren"),
 };
 
+// Practice: the button in the title strip, left of the title, that opens it and leads back to
+// the lesson, and the practice column, which takes the control column's place while the pupil
+// practises. The lesson keeps all of it hidden but the button.
+constexpr ControlDesign practiceButton() {
+    ControlDesign d = placed("D4", K::Button, "P14", 32, 1, 130, 25);
+    d.caption = "Üben";
+    d.fontPx = 12;
+    return d;
+}
+
+constexpr ControlDesign practiceMemo(std::string_view name, std::string_view parent, Dock dock,
+                                     int top, int height) {
+    ControlDesign d = placed(name, K::Memo, parent, 8, top, 159, height);
+    d.dock = dock;
+    d.fontPx = 12;
+    d.tabStop = false;
+    return d;
+}
+
+constexpr ControlDesign codeField() {
+    ControlDesign d = placed("E5", K::Edit, "P38", 8, 24, 96, 21);
+    d.colour = clWhite;
+    return d;
+}
+
+constexpr ControlDesign choice(std::string_view name, int top) {
+    ControlDesign d = placed(name, K::ComboBox, "P38", 8, top, 159, 21);
+    d.colour = clWhite;
+    return d;
+}
+
+constexpr std::array PracticeTask{
+    hidden(panel("P33", "P7", Dock::Right, 175, clPanelGrey, 12)),
+    panel("P34", "P33", Dock::Top, 8),
+    panel("P35", "P33", Dock::Top, 204),
+    withFont(label("L21", "P35", 8, 0), 12, true, false, clBlack),
+    label("L26", "P35", 8, 18),
+    practiceMemo("M3", "P35", Dock::None, 38, 164),
+};
+
+constexpr std::array PracticeButtons{
+    panel("P37", "P33", Dock::Top, 64),
+    button("D5", "P37", 8, 4, 159, "Prüfen"),
+    button("D6", "P37", 8, 34, 159, "Nächste Aufgabe"),
+};
+
+constexpr std::array PracticeSeries{
+    panel("P38", "P33", Dock::Bottom, 176),
+    label("L27", "P38", 8, 6, "Code der Reihe"),
+    codeField(),
+    button("D7", "P38", 108, 22, 59, "Öffnen"),
+    label("L28", "P38", 8, 54, "Neue Reihe"),
+    choice("Co4", 72),
+    choice("Co5", 96),
+    choice("Co6", 120),
+    button("D8", "P38", 8, 146, 159, "Neue Reihe"),
+};
+
+constexpr std::array PracticeFeedback{
+    panel("P39", "P33", Dock::Fill, 0, clWhite),
+    withFont(captioned(panel("P40", "P39", Dock::Top, 24), "Rückmeldung"), 12, false, false,
+             clNavy),
+    panel("P41", "P39", Dock::Left, 7),
+    panel("P42", "P39", Dock::Right, 8),
+    practiceMemo("M4", "P39", Dock::Fill, 0, 0),
+};
+
 constexpr auto Inventory =
     concat(PanelTree, TitleStrip, group("P22", 8), group("P23", 48, 12),
            sliderRow("P23", 0, "L2", "L7", "TB1", "s13"), group("P24", 48, 12),
@@ -294,13 +361,18 @@ constexpr auto Inventory =
            sliderRow("P20", 96, "L17", "L18", "TB7", "Rx6"),
            sliderRow("P20", 144, "tb8x", "tb8y", "TB8", "Rx8"), EditFields, group("P27", 31),
            std::array{button("D1", "P27", 34, 3, 105, "Darstellung")}, Animation, RadioButtons,
-           CheckBoxes, Results, Description, TablePanel);
+           CheckBoxes, Results, Description, TablePanel, std::array{practiceButton()}, PracticeTask,
+           std::array{hidden(panel("P36", "P33", Dock::Top, 96, clPanelGrey, 12))},
+           sliderRow("P36", 0, "L22", "L23", "TB9", "s17"),
+           sliderRow("P36", 48, "L24", "L25", "TB10", "s18"), PracticeButtons, PracticeSeries,
+           PracticeFeedback);
 
 constexpr auto TabOrder = std::to_array<std::string_view>(
-    {"TB1", "s13", "TB2", "s15", "TB3",       "Rx3", "TB4", "Rx4", "TB6", "Rx5", "TB7",
-     "Rx6", "TB8", "Rx8", "E1",  "E2",        "E3",  "E4",  "D1",  "Rx1", "rx2", "D2",
-     "r1",  "R2",  "R3",  "R4",  "R5",        "R6",  "r7",  "CB1", "CB2", "CB3", "CB4",
-     "CB5", "CB6", "CB7", "LB2", "PaintBox1", "SG1", "D3",  "S16", "S10", "S14"});
+    {"TB1", "s13",       "TB2", "s15",  "TB3", "Rx3", "TB4", "Rx4", "TB6", "Rx5", "TB7", "Rx6",
+     "TB8", "Rx8",       "E1",  "E2",   "E3",  "E4",  "D1",  "Rx1", "rx2", "D2",  "r1",  "R2",
+     "R3",  "R4",        "R5",  "R6",   "r7",  "CB1", "CB2", "CB3", "CB4", "CB5", "CB6", "CB7",
+     "LB2", "TB9",       "s17", "TB10", "s18", "D5",  "D6",  "E5",  "D7",  "Co4", "Co5", "Co6",
+     "D8",  "PaintBox1", "SG1", "D3",   "S16", "S10", "S14", "D4"});
 
 }  // namespace
 

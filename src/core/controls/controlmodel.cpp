@@ -232,6 +232,11 @@ bool ControlModel::setFrequency(std::string_view name, int value) {
                   [value](ControlState& s) { return assign(s.frequency, std::max(value, 0)); });
 }
 
+bool ControlModel::setLineStep(std::string_view name, int value) {
+    return change(name,
+                  [value](ControlState& s) { return assign(s.lineStep, std::max(value, 1)); });
+}
+
 bool ControlModel::setPosition(std::string_view name, int value) {
     return change(name, [value](ControlState& s) {
         return assign(s.position, std::clamp(value, s.minimum, s.maximum));

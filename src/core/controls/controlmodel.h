@@ -50,6 +50,8 @@ public:
     bool setMinimum(std::string_view name, int value);
     bool setMaximum(std::string_view name, int value);
     bool setFrequency(std::string_view name, int value);
+    // A track bar's line step, at least 1.
+    bool setLineStep(std::string_view name, int value);
     bool setPosition(std::string_view name, int value);
     bool setItemIndex(std::string_view name, int index);
     void setItems(std::string_view name, std::span<const std::string_view> items);

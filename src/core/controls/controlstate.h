@@ -20,6 +20,7 @@ struct ControlState {
     int maximum = 0;
     int frequency = 1;
     int position = 0;
+    int lineStep = 1;                // track bar: the positions an arrow key moves it
     int itemIndex = -1;              // drop-down list: the chosen item, -1 for none
     std::vector<std::string> items;  // list box, drop-down list; a memo's lines
 };

@@ -7,6 +7,9 @@
 
 #include "core/frontend/docklayout.h"
 #include "core/frontend/windowparts.h"
+#include "core/practice/practicedescription.h"
+#include "core/practice/practicesession.h"
+#include "core/practice/practicetable.h"
 #include "core/scene/figuredescription.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/translationfigure.h"
@@ -14,9 +17,40 @@
 
 namespace vs {
 
+namespace {
+
+// The choices of a new series in practice, in the chosen language: the kind (the mix first),
+// the level and the length.
+void setPracticeChoices(ControlModel& controls) {
+    std::vector<std::string> kinds{std::string(taskKindName(std::nullopt))};
+    for (const TaskKind kind : AllTaskKinds) {
+        kinds.emplace_back(taskKindName(kind));
+    }
+    const std::vector<std::string> levels{std::string(text(TextId::PracticeLevelWhole)),
+                                          std::string(text(TextId::PracticeLevelHalf))};
+    std::vector<std::string> lengths;
+    for (const int length : SeriesLengths) {
+        lengths.push_back(formatText(TextId::PracticeLength, {std::to_string(length)}));
+    }
+    const auto set = [&controls](std::string_view name, const std::vector<std::string>& items) {
+        const std::vector<std::string_view> views(items.begin(), items.end());
+        controls.setItems(name, views);
+    };
+    set("Co4", kinds);
+    set("Co5", levels);
+    set("Co6", lengths);
+    for (const std::string_view bar : {"TB9", "TB10"}) {
+        controls.setMinimum(bar, -8 * UnitPx);
+        controls.setMaximum(bar, 8 * UnitPx);
+    }
+}
+
+}  // namespace
+
 LessonEngine::LessonEngine(std::span<const std::string_view> script)
     : m_interpreter(m_scene, static_cast<LessonHost&>(*this)) {
     m_controls.setItems("ListBox1", script);
+    setPracticeChoices(m_controls);
     m_controls.clearChanges();
 }
 
@@ -60,13 +94,27 @@ void LessonEngine::FormDestroy() {
 
 void LessonEngine::resizePanel(BoxSize panel) {
     m_panel = panel;
+    if (isPractising()) {
+        resizeForPractice();  // the lesson is set up for the new size when the pupil returns
+        return;
+    }
     if (panel != m_neuwertPanel) {
         m_neuwertPanel = panel;
-        guarded([this] { m_interpreter.Neuwert(); });
+        runNeuwert();
     }
 }
 
+void LessonEngine::runNeuwert() {
+    guarded([this] { m_interpreter.Neuwert(); });
+}
+
 void LessonEngine::Darstellung() {
+    if (isPractising()) {
+        // The table holds the task, not the lesson's points.
+        showSwitches();
+        m_frameDue = true;
+        return;
+    }
     m_tableTexts.refresh(m_scene, imagesOf(m_scene), geometry().OriginPx);
     m_table.refresh(m_tableTexts);
     showSwitches();
@@ -82,6 +130,10 @@ void LessonEngine::showSwitches() {
 }
 
 std::string LessonEngine::figureDescription() const {
+    if (isPractising()) {
+        const PracticeSeries& series = m_practice->series;
+        return series.isFinished() ? series.summary() : describePractice(practicePicture());
+    }
     return describeFigure(m_scene, geometry().OriginPx);
 }
 
@@ -101,7 +153,8 @@ bool LessonEngine::arrows() const {
 }
 
 void LessonEngine::drawFrame(Canvas& canvas) const {
-    Darstellungx(canvas, m_scene, geometry(), arrows());
+    drawBackground(canvas);
+    drawFigure(canvas);
 }
 
 void LessonEngine::drawBackground(Canvas& canvas) const {
@@ -109,7 +162,21 @@ void LessonEngine::drawBackground(Canvas& canvas) const {
 }
 
 void LessonEngine::drawFigure(Canvas& canvas) const {
+    if (isPractising()) {
+        prepareFigureLayer(canvas, m_scene);
+        drawPracticeFigure(canvas, geometry(), practicePicture());
+        return;
+    }
     drawFigureLayer(canvas, m_scene, geometry(), arrows());
+}
+
+bool LessonEngine::isEditableCell(int column, int row) const {
+    if (isPractising()) {
+        const PracticeSeries& series = m_practice->series;
+        return !series.isFinished() && series.task().kind == TaskKind::ComputeCoordinates &&
+               isTypingCell(series.task(), column, row);
+    }
+    return vs::isEditableCell(column, row);
 }
 
 BackgroundKey LessonEngine::backgroundKey() const {
@@ -125,6 +192,8 @@ EngineChanges LessonEngine::changes() const {
     c.clipboard = m_clipboardChanged;
     c.error = m_errorChanged;
     c.tableRowCount = m_table.rowCountChanged();
+    c.tableLook = m_tableLookChanged;
+    c.announcement = m_announcementChanged;
     c.layout = m_controls.placesChanged();
     c.controls = m_controls.changed();
     c.cells = m_table.changedCells();
@@ -138,6 +207,8 @@ void LessonEngine::clearChanges() {
     m_helpChanged = false;
     m_clipboardChanged = false;
     m_errorChanged = false;
+    m_tableLookChanged = false;
+    m_announcementChanged = false;
     m_controls.clearChanges();
     m_table.clearChanges();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,11 +10,15 @@
 #include "core/controls/controlmodel.h"
 #include "core/engine/enginechanges.h"
 #include "core/figure/figure.h"
+#include "core/frontend/practicekeys.h"
 #include "core/interaction/animationpace.h"
 #include "core/interaction/pointeditor.h"
 #include "core/lesson/lessonhost.h"
 #include "core/lesson/lessoninterpreter.h"
 #include "core/lesson/lessonscript.h"
+#include "core/practice/practicedrawing.h"
+#include "core/practice/practicerandom.h"
+#include "core/practice/practiceseries.h"
 #include "core/scene/canvas.h"
 #include "core/scene/framecomposer.h"
 #include "core/scene/framegeometry.h"
@@ -22,6 +27,8 @@
 #include "core/table/tabletexts.h"
 
 namespace vs {
+
+struct PracticeSession;
 
 enum class CursorShape { Arrow, Hand };
 enum class SpinHalf { Top, Bottom };
@@ -94,6 +101,31 @@ public:
     // before it opens one, and opens without a question otherwise.
     bool asksBeforeOpening() const;
 
+    // Practice, beside the lesson. Entering keeps the lesson as it stands (points, sliders,
+    // switches, table, a running animation, which stops) and shows the practice column and the
+    // current task in place of the control column and the figure; leaving brings the lesson
+    // back as it was left, the series kept for the next time. The button in the title strip
+    // (D4) does both; so do the keys of practicekeys.h (takePracticeKey).
+    bool isPractising() const { return m_kept != nullptr; }
+    void enterPractice();
+    void leavePractice();
+    // Opens the series of a code and shows its first task, entering practice; a code that is
+    // refused leaves its message as the error message and changes nothing.
+    bool openSeries(std::string_view code);
+    // What a key of practicekeys.h asks.
+    void takePracticeKey(const PracticeKeyStep& step);
+    // The seed of the series that "Neue Reihe" and the first entry make: a front end gives one
+    // at its start, so that each run makes other series.
+    void seedPractice(std::uint64_t seed) { m_seeds = PracticeRandom(seed); }
+    // The series being worked, if any; its current task is the one shown while practising.
+    const PracticeSeries* practiceSeries() const;
+    // A text a screen reader says at once: the task when it starts, the feedback of a check, the
+    // summary at the end, a refused code.
+    const std::string& announcement() const { return m_announcement; }
+    // Whether the pupil may type into a cell of the table: the lesson's coordinates, or while
+    // practising the image's coordinates of "Koordinaten berechnen".
+    bool isEditableCell(int column, int row) const;
+
     // What a front end shows.
     const Scene& scene() const { return m_scene; }
     const ControlModel& controls() const { return m_controls; }
@@ -128,6 +160,14 @@ private:
     // Tests and benchmarks reach behind the lesson's back through this (tests/support).
     friend struct EngineProbe;
 
+    // The lesson as the pupil left it for practice.
+    struct KeptLesson {
+        Scene scene;
+        LessonTable table;
+        int timerInterval = 0;
+        bool tableShown = false;
+    };
+
     template <typename Step>
     void guarded(Step&& step);
     void runNeuwert();
@@ -152,6 +192,34 @@ private:
     void restoreCaption(std::string_view control);
     void placeFigurePoints(const std::vector<UnitPair>& points);
     void setSwitch(const bool& flag, bool on, void (LessonEngine::*toggle)());
+    const Scene& lessonScene() const;
+
+    // practice (lessonpractice.cpp, practiceinput.cpp)
+    void D4Click();
+    void D5Click();
+    void D6Click();
+    void D7Click();
+    void D8Click();
+    void TB9C();
+    void TB10C();
+    void takePracticeShift(std::string_view trackBar, std::int32_t& halfUnits);
+    void startSeries(const SeriesSettings& settings);
+    SeriesSettings chosenSettings();
+    void showPracticeTask();
+    void showPracticeState();
+    void setPracticeSliders(GridPoint shift);
+    void announce(std::string text);
+    void answerChanged();
+    bool isAnswerOpen() const;
+    void practicePress(MouseButton button, int x, int y);
+    void practiceMove(int x, int y);
+    void readTypedAnswer();
+    void showSolution();
+    PracticePicture practicePicture() const;
+    std::vector<std::string> practiceFeedback() const;
+    void setLines(std::string_view memo, const std::vector<std::string>& lines);
+    void setCursor(CursorShape shape);
+    void resizeForPractice();
 
     // LessonHost: the window as the lesson interpreter sees it
     void stopAnimationControls() override;
@@ -185,7 +253,13 @@ private:
     int m_helpContext = 101;
     std::string m_clipboard;
     std::string m_error;
-    std::string m_figureTitle;  // the title of the figure opened last
+    std::string m_figureTitle;                    // the title of the figure opened last
+    std::unique_ptr<KeptLesson> m_kept;           // the lesson while the pupil practises
+    std::unique_ptr<PracticeSession> m_practice;  // the series, kept while the lesson shows
+    PracticeRandom m_seeds{0x5eed};
+    std::string m_announcement;
+    bool m_announcementChanged = false;
+    bool m_tableLookChanged = false;
     bool m_frameDue = false;
     bool m_cursorChanged = false;
     bool m_timerChanged = false;

@@ -12,17 +12,18 @@ namespace vs {
 Figure LessonEngine::figure() const {
     Figure figure;
     figure.title = m_figureTitle;
-    const std::int32_t origin = geometry().OriginPx;
-    const int count = std::clamp<int>(m_scene.PointCount, 0, MaxPoints);
+    const Scene& scene = lessonScene();
+    const std::int32_t origin = originPx(scene);
+    const int count = std::clamp<int>(scene.PointCount, 0, MaxPoints);
     for (int k = 1; k <= count; ++k) {
-        const PixelPoint p = m_scene.Points[static_cast<std::size_t>(k)];
+        const PixelPoint p = scene.Points[static_cast<std::size_t>(k)];
         figure.points.push_back(UnitPair{unitsBetween(origin, p.x), unitsBetween(p.y, origin)});
     }
     figure.shift = UnitPair{static_cast<double>(m_controls.state("TB1").position) / UnitPx,
                             static_cast<double>(m_controls.state("TB2").position) / UnitPx};
-    figure.switches.grid = m_scene.ShowGrid;
-    figure.switches.mmPaper = m_scene.ShowMmPaper;
-    figure.switches.axes = m_scene.ShowAxes;
+    figure.switches.grid = scene.ShowGrid;
+    figure.switches.mmPaper = scene.ShowMmPaper;
+    figure.switches.axes = scene.ShowAxes;
     figure.switches.arrows = m_controls.state("CB2").checked;
     figure.switches.verticalAnimation = m_controls.state("CB1").checked;
     figure.switches.table = m_controls.state("CB7").checked;
@@ -30,10 +31,12 @@ Figure LessonEngine::figure() const {
 }
 
 bool LessonEngine::asksBeforeOpening() const {
-    return m_scene.PointCount > 0;
+    return lessonScene().PointCount > 0;
 }
 
+// A figure opens in the lesson: the pupil who practises is led back to it first.
 void LessonEngine::openFigure(const Figure& figure) {
+    leavePractice();
     if (m_scene.Running) {
         S2C();  // as a click on "Stopp"
     }

@@ -8,6 +8,7 @@
 #include "core/engine/lessonengine.h"
 #include "core/interaction/animation.h"
 #include "core/interaction/sliderlabel.h"
+#include "core/practice/practicesession.h"
 #include "core/table/tablereadback.h"
 #include "core/text/catalogue.h"
 
@@ -36,12 +37,20 @@ Handler handlerOf(std::span<const NamedHandler> table, std::string_view control)
 // --- the paper ---
 
 void LessonEngine::PB1MD(MouseButton button, int x, int y) {
+    if (isPractising()) {
+        practicePress(button, x, y);
+        return;
+    }
     if (pressOnPaper(m_scene, geometry().XShift, button, x, y)) {
         Darstellung();
     }
 }
 
 void LessonEngine::PB1MM(int x, int y) {
+    if (isPractising()) {
+        practiceMove(x, y);
+        return;
+    }
     if (m_scene.Dragging) {
         if (moveOnPaper(m_scene, geometry().XShift, x, y)) {
             Darstellung();
@@ -57,6 +66,10 @@ void LessonEngine::PB1MM(int x, int y) {
 }
 
 void LessonEngine::PB1MU(MouseButton /*button*/, int /*x*/, int /*y*/) {
+    if (isPractising()) {
+        m_practice->board.release();
+        return;
+    }
     releaseOnPaper(m_scene);
 }
 
@@ -68,21 +81,24 @@ void LessonEngine::trackBarScrolled(std::string_view trackBar, int position) {
     sliderChanged(trackBar);
 }
 
-// One click of a spin button: its track bar one position up on the upper half, one down on
-// the lower half.
+// One click of a spin button: its track bar one line step up on the upper half, one down on
+// the lower half (a line step is one position, but for the sliders of practice).
 void LessonEngine::spinButtonClicked(std::string_view spinButton, SpinHalf half) {
     const SliderRow* row = sliderRowOfSpin(spinButton);
     if (row == nullptr) {
         return;
     }
-    const int position = m_controls.state(row->trackBar).position;
-    setSliderPosition(row->trackBar, half == SpinHalf::Top ? position + 1 : position - 1);
+    const ControlState& bar = m_controls.state(row->trackBar);
+    const int step = half == SpinHalf::Top ? bar.lineStep : -bar.lineStep;
+    setSliderPosition(row->trackBar, bar.position + step);
 }
 
 void LessonEngine::sliderChanged(std::string_view trackBar) {
-    static constexpr std::array<NamedHandler, 2> Sliders{{
+    static constexpr std::array<NamedHandler, 4> Sliders{{
         {"TB1", &LessonEngine::TB1C},
         {"TB2", &LessonEngine::TB2C},
+        {"TB9", &LessonEngine::TB9C},
+        {"TB10", &LessonEngine::TB10C},
     }};
     if (const Handler handler = handlerOf(Sliders, trackBar)) {
         (this->*handler)();
@@ -128,13 +144,19 @@ void LessonEngine::showPlainValue(std::string_view trackBar) {
 // --- buttons, switches and lists ---
 
 void LessonEngine::buttonClicked(std::string_view button) {
-    static constexpr std::array<NamedHandler, 6> Buttons{{
+    static constexpr std::array<NamedHandler, 11> Buttons{{
         {"S10", &LessonEngine::S4C},
         {"S16", &LessonEngine::miC},
         {"S14", &LessonEngine::ksclick},
         {"D2", &LessonEngine::S2C},
         {"D3", &LessonEngine::D3Click},
         {"D1", &LessonEngine::Darstellung},  // B1C
+        // practice
+        {"D4", &LessonEngine::D4Click},
+        {"D5", &LessonEngine::D5Click},
+        {"D6", &LessonEngine::D6Click},
+        {"D7", &LessonEngine::D7Click},
+        {"D8", &LessonEngine::D8Click},
     }};
     if (const Handler handler = handlerOf(Buttons, button)) {
         (this->*handler)();
@@ -231,6 +253,9 @@ void LessonEngine::timerFired(std::int64_t nowUs) {
 }
 
 void LessonEngine::Timer1Timer() {
+    if (isPractising()) {
+        return;  // the animation waits for the lesson
+    }
     ++m_stepsTaken;
     const std::string_view bar = m_controls.state("CB1").checked ? "TB2" : "TB1";
     const ControlState& s = m_controls.state(bar);
@@ -261,13 +286,19 @@ void LessonEngine::Rx2C() {
 
 // --- the coordinate table ---
 
+// Any cell takes the typing, as the grid shows it; the next click puts back what is no
+// coordinate of the pupil's.
 void LessonEngine::cellEdited(int column, int row, std::string_view text) {
     m_table.setCell(column, row, text);
 }
 
 // The typed coordinates of the eight points become the points; the new frame shows them and
-// its refresh normalises the table.
+// its refresh normalises the table. In practice the typed points show on the paper.
 void LessonEngine::B3Click() {
+    if (isPractising()) {
+        readTypedAnswer();
+        return;
+    }
     readBackTable(m_scene, m_table.typedCoordinates());
     Darstellung();
 }

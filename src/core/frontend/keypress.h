@@ -22,6 +22,7 @@ enum class Key : std::uint8_t {
     F2,
     Plus,
     Minus,
+    U,  // the letter: with Ctrl the shortcut of practice ("Üben")
 };
 
 struct KeyPress {

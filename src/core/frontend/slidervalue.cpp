@@ -10,8 +10,9 @@
 namespace vs {
 namespace {
 
-// The sliders of the translation, whose positions are pixels of the drawing.
-constexpr std::array<std::string_view, 2> TranslationSliders{"TB1", "TB2"};
+// The sliders of the translation, the lesson's and practice's, whose positions are pixels of
+// the drawing.
+constexpr std::array<std::string_view, 4> TranslationSliders{"TB1", "TB2", "TB9", "TB10"};
 
 }  // namespace
 

@@ -10,16 +10,17 @@ std::optional<int> trackBarKey(const KeyPress& key, int position, const TrackBar
         return std::nullopt;
     }
     const std::int64_t at = position;
-    const std::int64_t page = range.pageSize;
+    const std::int64_t line = std::max(range.lineStep, 1);
+    const std::int64_t page = std::int64_t{range.pageSize} * line;
     std::int64_t target = 0;
     switch (key.key) {
         case Key::Left:
         case Key::Down:
-            target = at - 1;
+            target = at - line;
             break;
         case Key::Right:
         case Key::Up:
-            target = at + 1;
+            target = at + line;
             break;
         case Key::PageUp:
             target = at + page;

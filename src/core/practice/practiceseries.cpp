@@ -54,8 +54,15 @@ Feedback PracticeSeries::check(const PracticeAnswer& answer) {
     return *m_feedback;
 }
 
-std::optional<PracticeHint> PracticeSeries::hint() const {
+std::optional<int> PracticeSeries::hintPoint() const {
     if (m_wrongTries < TriesBeforeHint || isRight()) {
+        return std::nullopt;
+    }
+    return m_hintPoint;
+}
+
+std::optional<PracticeHint> PracticeSeries::hint() const {
+    if (!hintPoint()) {
         return std::nullopt;
     }
     // For the original points the arrow is followed backwards, from the image point.

@@ -48,6 +48,8 @@ public:
     bool isRight() const { return m_feedback && m_feedback->right; }
     // After the second wrong try: which point's arrow to draw.
     std::optional<PracticeHint> hint() const;
+    // The same point without its sentence.
+    std::optional<int> hintPoint() const;
     // After the third wrong try the solution shows, with this sentence.
     bool showsSolution() const;
     std::string solutionText() const;

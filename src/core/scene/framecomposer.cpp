@@ -43,6 +43,11 @@ void drawBackgroundLayer(Canvas& canvas, const Scene& scene, const FrameGeometry
 
 void drawFigureLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry,
                      bool arrows) {
+    prepareFigureLayer(canvas, scene);
+    DrawTranslationFigure(Frame{geometry, canvas, arrows}, scene);
+}
+
+void prepareFigureLayer(Canvas& canvas, const Scene& scene) {
     // Each aid leaves the pen solid, black and 1 pixel wide; the axes leave the brush clear.
     solidBlackPen(canvas);
     canvas.setFont(FrameFont);
@@ -51,7 +56,6 @@ void drawFigureLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& ge
     } else {
         canvas.setBrushColour(clWhite);
     }
-    DrawTranslationFigure(Frame{geometry, canvas, arrows}, scene);
 }
 
 BackgroundKey backgroundKeyOf(const Scene& scene, const FrameGeometry& geometry) {

@@ -18,6 +18,9 @@ void drawBackgroundLayer(Canvas& canvas, const Scene& scene, const FrameGeometry
 // Sets the canvas as the background leaves it, then draws the figure.
 void drawFigureLayer(Canvas& canvas, const Scene& scene, const FrameGeometry& geometry,
                      bool arrows);
+// Sets the canvas as the background leaves it: a solid black pen 1 pixel wide, the frame's font
+// and a brush that is clear over the axes and white without them. Any figure layer starts so.
+void prepareFigureLayer(Canvas& canvas, const Scene& scene);
 
 // What a frame's background depends on: equal keys, equal backgrounds.
 struct BackgroundKey {

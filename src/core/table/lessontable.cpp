@@ -67,6 +67,15 @@ void LessonTable::refresh(const TableTexts& texts) {
     }
 }
 
+void LessonTable::restore(const LessonTable& other) {
+    setRowCount(other.m_rowCount);
+    for (int row = 0; row < TableRowsWithExtraRow; ++row) {
+        for (int column = 0; column < TableColumns; ++column) {
+            write(column, row, other.m_cells[static_cast<std::size_t>(indexOf(column, row))]);
+        }
+    }
+}
+
 TypedCoordinates LessonTable::typedCoordinates() const {
     TypedCoordinates typed;
     for (int k = 1; k <= MaxPoints; ++k) {

@@ -35,6 +35,9 @@ public:
 
     // The refresh of a frame: the data cells become the texts of the points and their images.
     void refresh(const TableTexts& texts);
+    // Every cell and the row count become those of `other`, the header row included; the
+    // cells that change are recorded as any change is.
+    void restore(const LessonTable& other);
 
     // The x and y texts of the eight points' places, as the read-back takes them. The views
     // stay valid until the next change of the table.

@@ -32,6 +32,19 @@ constexpr std::array Table{
     ControlTextIds{"PaintBox1", TextId::ControlPaintBox1Name, TextId::ControlPaintBox1Description},
     ControlTextIds{"SG1", TextId::ControlSG1Name, TextId::ControlSG1Description},
     ControlTextIds{"M2", TextId::ControlM2Name, std::nullopt},
+    // Practice: the button in the title strip is named by its caption, "Üben" or "Zur Lektion";
+    // its sliders read as the lesson's.
+    ControlTextIds{"D4", std::nullopt, TextId::ControlD4Description},
+    ControlTextIds{"TB9", TextId::ControlTB1Name, TextId::ControlTB9Description},
+    ControlTextIds{"TB10", TextId::ControlTB2Name, TextId::ControlTB10Description},
+    ControlTextIds{"s17", TextId::ControlS13Name, TextId::ControlNudgeDescription},
+    ControlTextIds{"s18", TextId::ControlS15Name, TextId::ControlNudgeDescription},
+    ControlTextIds{"E5", TextId::ControlE5Name, TextId::ControlE5Description},
+    ControlTextIds{"Co4", TextId::ControlCo4Name, std::nullopt},
+    ControlTextIds{"Co5", TextId::ControlCo5Name, std::nullopt},
+    ControlTextIds{"Co6", TextId::ControlCo6Name, std::nullopt},
+    ControlTextIds{"M3", TextId::ControlM3Name, std::nullopt},
+    ControlTextIds{"M4", TextId::ControlM4Name, std::nullopt},
 };
 
 std::string_view textOrNone(std::optional<TextId> id) {

@@ -200,6 +200,7 @@ void applyValues(QWidget* widget, const ControlState& s) {
         bar->setMinimum(s.minimum);
         bar->setMaximum(s.maximum);
         bar->setTickInterval(s.frequency);
+        bar->setSingleStep(s.lineStep);
         bar->setValue(s.position);
     } else if (auto* spin = qobject_cast<SpinEdit*>(widget)) {
         spin->setRange(s.minimum, s.maximum);

@@ -11,6 +11,7 @@
 #include "shell/access/accessibility.h"
 #include "shell/app/tfinter.h"
 #include "shell/interaction/tableview.h"
+#include "shell/widgets/keypressof.h"
 #include "shell/widgets/paintbox.h"
 #include "shell/widgets/speedbutton.h"
 #include "shell/widgets/spinbutton.h"
@@ -104,6 +105,15 @@ void TFInter::wirePaintBox(PaintBox* box) {
             [this](int x, int y) { act([this, x, y] { m_engine.PB1MM(x, y); }); });
     connect(box, &PaintBox::mouseUp, this, [this](Qt::MouseButton button, int x, int y) {
         act([this, button, x, y] { m_engine.PB1MU(buttonOf(button), x, y); });
+    });
+    // In practice the keys place and move the answer's points (the core's paperKey).
+    box->setKeyHandler([this](const QKeyEvent& event) {
+        const PracticeKeyStep step = paperKey(keyPressOf(event), m_engine.isPractising());
+        if (step.action == PracticeKeyAction::Pass) {
+            return false;
+        }
+        act([this, step] { m_engine.takePracticeKey(step); });
+        return true;
     });
 }
 

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -16,6 +18,7 @@
 #include "core/controls/controlinventory.h"
 #include "core/frontend/windowparts.h"
 #include "shell/access/accessibility.h"
+#include "shell/access/announcer.h"
 #include "shell/app/applicationidentity.h"
 #include "shell/app/desktopintegration.h"
 #include "shell/app/firstframeexit.h"
@@ -28,6 +31,7 @@
 #include "shell/widgets/appstyle.h"
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/glyphs.h"
+#include "shell/widgets/keypressof.h"
 #include "shell/widgets/paintbox.h"
 #include "shell/widgets/qttext.h"
 
@@ -78,6 +82,9 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     m_keepTimer.setSingleShot(true);
     m_keepTimer.setInterval(0);
     connect(&m_keepTimer, &QTimer::timeout, this, [this] { keepBackground(); });
+    // Each run makes other series of practice; Ctrl+U reaches practice from any control.
+    m_engine.seedPractice(QRandomGenerator::global()->generate64());
+    QCoreApplication::instance()->installEventFilter(this);
 
     // The panel tree first: the drawing panel's size is what the lesson is set up for.
     const WindowParts& parts = windowParts();
@@ -92,6 +99,7 @@ TFInter::TFInter(QWidget* parent, std::span<const std::string_view> script)
     m_engine.FormCreate(boxOf(part(parts.drawingPanel)->size()));
     startupMark("lesson set up");
     m_widgets.buildShowing();
+    m_announcer = new Announcer(this);
     sync();
     startupMark("controls built");
     if (QWidget* first = part(parts.firstFocus)) {
@@ -143,6 +151,9 @@ void TFInter::applyChanges(const EngineChanges& changes) {
     }
     if (changes.timer) {
         m_timer->setInterval(m_engine.timerInterval());
+    }
+    if (changes.announcement && m_announcer != nullptr) {
+        m_announcer->announce(QString::fromStdString(m_engine.announcement()));
     }
     if (changes.cursor) {
         paintBox()->setCursor(m_engine.cursor() == CursorShape::Hand ? Qt::PointingHandCursor
@@ -293,6 +304,10 @@ void TFInter::changeEvent(QEvent* event) {
 }
 
 bool TFInter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        takeWindowKey(watched, *static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     // Every size change of the drawing panel resets the scene.
     if (event->type() == QEvent::Resize && watched == part(windowParts().drawingPanel)) {
         const BoxSize size = boxOf(static_cast<QWidget*>(watched)->size());
@@ -301,6 +316,32 @@ bool TFInter::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A key for this window that the window takes before any control sees it (the core's
+// windowKey): Ctrl+U opens practice and leads back to the lesson, also from the code field,
+// whose own Ctrl+U would empty it.
+bool TFInter::takeWindowKey(QObject* receiver, const QKeyEvent& event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    const PracticeKeyStep step = windowKey(keyPressOf(event));
+    if (step.action == PracticeKeyAction::Pass) {
+        return false;
+    }
+    act([this, step] { m_engine.takePracticeKey(step); });
+    return true;
+}
+
+// A key that no control took: Escape leads back from practice to the lesson.
+void TFInter::keyPressEvent(QKeyEvent* event) {
+    const PracticeKeyStep step = unusedKey(keyPressOf(*event), m_engine.isPractising());
+    if (step.action == PracticeKeyAction::Pass) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    act([this, step] { m_engine.takePracticeKey(step); });
 }
 
 }  // namespace vs

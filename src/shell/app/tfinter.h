@@ -21,6 +21,7 @@
 
 namespace vs {
 
+class Announcer;
 class IntervalTimer;
 class PaintBox;
 class TableView;
@@ -65,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Tests and benchmarks reach behind the window's back through this (tests/support).
@@ -83,6 +85,7 @@ private:
     void controlBuilt(int index, QWidget* widget);
     void wire(std::string_view name, QWidget* widget);
     void wirePaintBox(PaintBox* box);
+    bool takeWindowKey(QObject* receiver, const QKeyEvent& event);
     void chainTabOrder();
     QWidget* part(int index) const { return m_widgets.widget(index); }
     void renderFrame();
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<WindowSizeKeeper> m_sizeKeeper;
     std::unique_ptr<TableView> m_table;
     IntervalTimer* m_timer = nullptr;
+    Announcer* m_announcer = nullptr;
     QImage m_frameBitmap;
     QImage m_background;    // the kept background layer
     QElapsedTimer m_clock;  // the animation's time

@@ -58,6 +58,9 @@ void TableView::writeAll() {
 
 void TableView::apply(const EngineChanges& changes) {
     const QScopedValueRollback<bool> writing(m_writing, true);
+    if (changes.tableLook) {
+        m_grid.viewport()->update();  // which cells the pupil types into
+    }
     if (changes.tableRowCount) {
         m_grid.setRowCount(m_engine.table().rowCount());
     }
@@ -73,13 +76,14 @@ void TableView::write(int column, int row) {
 }
 
 // Paints over the grid's standard look of every data cell: white, or light yellow with bold
-// text where a coordinate may be typed, so no data cell shows the selection colour. The header
+// text where the engine says a coordinate may be typed (the lesson's points, or in practice the
+// image's), so no data cell shows the selection colour. The header
 // row keeps the standard look; the focus rectangle comes after this.
 void TableView::SG1DrawCell(QPainter& canvas, int column, int row, const QRect& rect) const {
     if (row == 0) {
         return;
     }
-    const bool editable = isEditableCell(column, row);
+    const bool editable = m_engine.isEditableCell(column, row);
     const QColor brush = qColour(editable ? EditableCellColour : clWhite);
     QFont font = canvas.font();
     font.setBold(editable);

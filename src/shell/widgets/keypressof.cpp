@@ -37,6 +37,8 @@ Key keyOf(int key) {
             return Key::Plus;
         case Qt::Key_Minus:
             return Key::Minus;
+        case Qt::Key_U:
+            return Key::U;
         default:
             return Key::Other;
     }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -108,6 +109,14 @@ void PaintBox::figureChanged() {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    if (m_keys && m_keys(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);  // not the drawing's: it goes on to the window
 }
 
 }  // namespace vs

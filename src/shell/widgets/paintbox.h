@@ -6,6 +6,7 @@
 #include <utility>
 
 class QImage;
+class QKeyEvent;
 class QPainter;
 
 namespace vs {
@@ -24,6 +25,9 @@ public:
     QString figureText() const { return m_describe ? m_describe() : QString(); }
     // Tells assistive technology that the figure, and so the description, has changed.
     void figureChanged();
+    // Takes the keys pressed on the drawing: true for a key it took, which goes no further.
+    using KeyHandler = std::function<bool(const QKeyEvent&)>;
+    void setKeyHandler(KeyHandler handler) { m_keys = std::move(handler); }
 
 Q_SIGNALS:
     void aboutToPaint();
@@ -37,12 +41,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool copyStraight(QPainter& painter) const;
 
     const QImage* m_frame = nullptr;
     Describer m_describe;
+    KeyHandler m_keys;
 };
 
 }  // namespace vs

@@ -91,7 +91,7 @@ void TrackBar::setThumbLength(int pixels) {
 // The keys are the core's rule (trackBarKey); a key it takes is a scroll action of the pupil.
 void TrackBar::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> target =
-        trackBarKey(keyPressOf(*event), value(), {minimum(), maximum(), pageStep()});
+        trackBarKey(keyPressOf(*event), value(), {minimum(), maximum(), pageStep(), singleStep()});
     if (!target.has_value()) {
         event->ignore();  // not the bar's: it goes on to the parent
         return;

@@ -15,10 +15,10 @@ class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent = nullptr);
 
-    // QSlider's value(), range, tick interval and page step are the bar's position, range, tick
-    // frequency and page size. An assignment by setValue() clamps to the range and raises
-    // changed() only if the clamped value differs; a range change that moves the position
-    // raises it like an assignment.
+    // QSlider's value(), range, tick interval, page step and single step are the bar's
+    // position, range, tick frequency, page size and line step (a page is that many lines). An
+    // assignment by setValue() clamps to the range and raises changed() only if the clamped value
+    // differs; a range change that moves the position raises it like an assignment.
 
     int thumbLength() const;
     // The extent of the thumb across the bar, in pixels.

@@ -17,7 +17,9 @@ WorksheetPicture currentPicture(const LessonEngine& engine) {
 }
 
 WorksheetActions* setUpWorksheets(QWidget& window, const LessonEngine& engine) {
-    return new WorksheetActions(&window, [&engine] { return currentPicture(engine); });
+    return new WorksheetActions(
+        &window, [&engine] { return currentPicture(engine); },
+        [&engine] { return engine.isPractising() ? engine.practiceSeries() : nullptr; });
 }
 
 }  // namespace vs

@@ -14,8 +14,8 @@ class WorksheetActions;
 // the arrows), taken as a copy so that drawing it again and again leaves the lesson alone.
 WorksheetPicture currentPicture(const LessonEngine& engine);
 
-// Puts Ctrl+S and Ctrl+P on `window`, saving and printing the engine's drawing. Call once;
-// the engine must outlive the window's actions.
+// Puts Ctrl+S and Ctrl+P on `window`, saving and printing the engine's drawing, or while the
+// pupil practises the series' sheets. Call once; the engine must outlive the window's actions.
 WorksheetActions* setUpWorksheets(QWidget& window, const LessonEngine& engine);
 
 }  // namespace vs

@@ -71,8 +71,6 @@ QString saveFailureMessage(SaveFailure failure, const QString& path, bool existe
 }
 
 SaveResult savePicture(const WorksheetPicture& picture, const QString& path, PictureFormat format) {
-    const QFileInfo file(path);
-    const bool existed = file.exists();
     // The file is made in memory first: a device that takes only part of a write (a disk
     // that fills up) says so only in the count it returns, which the image and SVG writers
     // do not look at.
@@ -80,8 +78,14 @@ SaveResult savePicture(const WorksheetPicture& picture, const QString& path, Pic
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!writePicture(picture, format, buffer)) {
-        return failed(SaveFailure::TooLarge, path, existed, format);
+        return failed(SaveFailure::TooLarge, path, QFileInfo::exists(path), format);
     }
+    return saveFileBytes(bytes, path, format);
+}
+
+SaveResult saveFileBytes(const QByteArray& bytes, const QString& path, PictureFormat format) {
+    const QFileInfo file(path);
+    const bool existed = file.exists();
     QSaveFile out(path);
     out.setDirectWriteFallback(false);  // never write into the old file itself
     if (!out.open(QIODevice::WriteOnly)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "shell/worksheet/pictureformat.h"
@@ -28,6 +29,9 @@ struct SaveResult {
 // target, which replaces the target only once it is complete: whatever goes wrong, a file
 // that was there before stays as it was and no half-written file is left.
 SaveResult savePicture(const WorksheetPicture& picture, const QString& path, PictureFormat format);
+
+// Saves a file made in memory as `path` the same way; `format` names it in a message.
+SaveResult saveFileBytes(const QByteArray& bytes, const QString& path, PictureFormat format);
 
 // The message for a failure to save `path` in `format`; `existed` says whether a file of that
 // name was there before.

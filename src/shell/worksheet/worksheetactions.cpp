@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPageLayout>
@@ -15,6 +16,7 @@
 #include "shell/widgets/errorbox.h"
 #include "shell/widgets/qttext.h"
 #include "shell/worksheet/picturefile.h"
+#include "shell/worksheet/practicesheets.h"
 #include "shell/worksheet/printlayout.h"
 #include "shell/worksheet/qtdialogtexts.h"
 
@@ -41,8 +43,8 @@ QString picturesFolder() {
 
 }  // namespace
 
-WorksheetActions::WorksheetActions(QWidget* window, PictureSource source)
-    : QObject(window), m_window(window), m_source(std::move(source)) {
+WorksheetActions::WorksheetActions(QWidget* window, PictureSource source, SeriesSource series)
+    : QObject(window), m_window(window), m_source(std::move(source)), m_series(std::move(series)) {
     setObjectName(QStringLiteral("WorksheetActions"));
     m_save = windowAction(window, qtText(TextId::SaveAction), "SavePictureAction",
                           Qt::CTRL | Qt::Key_S, qtText(TextId::SaveActionTip));
@@ -75,6 +77,10 @@ void WorksheetActions::askToSave() {
     if (m_dialog) {
         return;
     }
+    if (const PracticeSeries* series = m_series ? m_series() : nullptr) {
+        askToSaveSheets(*series);
+        return;
+    }
     const WorksheetPicture picture = m_source();
     if (picture.isEmpty()) {
         return;
@@ -93,6 +99,10 @@ void WorksheetActions::askToPrint() {
     if (m_dialog) {
         return;
     }
+    if (const PracticeSeries* series = m_series ? m_series() : nullptr) {
+        askToPrintSheets(*series);
+        return;
+    }
     const WorksheetPicture picture = m_source();
     if (picture.isEmpty()) {
         return;
@@ -107,6 +117,50 @@ void WorksheetActions::askToPrint() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
     connect(dialog, &QDialog::accepted, this, [this, picture] { print(picture); });
+    m_dialog = dialog;
+    dialog->open();
+}
+
+// The task sheet's file is chosen; the solution sheet goes beside it.
+void WorksheetActions::askToSaveSheets(const PracticeSeries& series) {
+    auto* qtTexts = new QtDialogTexts(this);
+    auto* dialog = new QFileDialog(
+        m_window, qtText(TextId::PracticeSheetSaveTitle),
+        QDir(folder()).filePath(QString::fromStdString(series.code()) + QStringLiteral(".pdf")));
+    dialog->setObjectName(QStringLiteral("SaveSheetsDialog"));
+    dialog->setAccessibleName(qtText(TextId::PracticeSheetSaveTitle));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, sheets = practiceSheets(series)] {
+        const QString path = dialog->selectedFiles().value(0);
+        m_folder = QFileInfo(path).absolutePath();
+        const SaveResult result = savePracticeSheets(sheets, path);
+        if (!result.ok()) {
+            showErrorBox(m_window, result.message);
+        }
+    });
+    m_dialog = dialog;
+    dialog->open();
+}
+
+void WorksheetActions::askToPrintSheets(const PracticeSeries& series) {
+    auto* qtTexts = new QtDialogTexts(this);
+    auto* dialog = new QPrintDialog(&printer(), m_window);
+    dialog->setObjectName(QStringLiteral("PrintSheetsDialog"));
+    dialog->setWindowTitle(qtText(TextId::PrintTitle));
+    dialog->setAccessibleName(qtText(TextId::PrintTitle));
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, qtTexts, &QObject::deleteLater);
+    connect(dialog, &QDialog::accepted, this, [this, sheets = practiceSheets(series)] {
+        if (!printPracticeSheets(printer(), sheets)) {
+            showErrorBox(m_window, qtText(TextId::PrintFailed));
+        }
+    });
     m_dialog = dialog;
     dialog->open();
 }

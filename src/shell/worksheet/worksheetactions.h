@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/practice/practiceseries.h"
 #include "shell/worksheet/savedialog.h"
 #include "shell/worksheet/worksheetpicture.h"
 
@@ -20,14 +21,18 @@ namespace vs {
 // Saving and printing the drawing for worksheets: Ctrl+S "Bild speichern …" and Ctrl+P
 // "Drucken …" on the lesson window. Each takes the drawing as it is at the key press, opens its
 // dialog without blocking the program (window-modal), and saves or prints once the dialog is
-// accepted. A failure is told in the standard error box; the lesson is never touched.
+// accepted. A failure is told in the standard error box; the lesson is never touched. While
+// the pupil practises, the two commands put the series on paper instead: its task sheet and
+// its solution sheet, saved as two PDF files side by side or printed one after the other.
 class WorksheetActions : public QObject {
     Q_OBJECT
 public:
     using PictureSource = std::function<WorksheetPicture()>;
+    // The series being practised, or none while the lesson shows.
+    using SeriesSource = std::function<const PracticeSeries*()>;
 
     // Owned by `window`, whose actions the two commands become.
-    WorksheetActions(QWidget* window, PictureSource source);
+    WorksheetActions(QWidget* window, PictureSource source, SeriesSource series = {});
     ~WorksheetActions() override;
     WorksheetActions(const WorksheetActions&) = delete;
     WorksheetActions& operator=(const WorksheetActions&) = delete;
@@ -37,6 +42,8 @@ public:
 
     void askToSave();
     void askToPrint();
+    void askToSaveSheets(const PracticeSeries& series);
+    void askToPrintSheets(const PracticeSeries& series);
 
     // Saves the picture as chosen; on failure shows why. The folder is remembered either way.
     bool save(const WorksheetPicture& picture, const PictureChoice& choice);
@@ -56,6 +63,7 @@ Q_SIGNALS:
 private:
     QWidget* m_window;
     PictureSource m_source;
+    SeriesSource m_series;
     QAction* m_save = nullptr;
     QAction* m_print = nullptr;
     QString m_folder;

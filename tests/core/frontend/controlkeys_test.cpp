@@ -65,6 +65,19 @@ TEST(TrackBarKeyEdgeTest, PositionsAtTheIntegersEndsNeitherOverflowNorLeaveTheRa
     EXPECT_EQ(trackBarKey(press(Key::Right), 900, {-400, 400, 5}), 400);
 }
 
+// Practice's sliders step by the task's grid: an arrow is a line step, a page five of them.
+TEST(TrackBarKeyEdgeTest, ALineStepMovesTheArrowsAndThePageKeys) {
+    const TrackBarRange grid{-400, 400, 5, 50};
+    EXPECT_EQ(trackBarKey(press(Key::Right), 0, grid), 50);
+    EXPECT_EQ(trackBarKey(press(Key::Down), -350, grid), -400);
+    EXPECT_EQ(trackBarKey(press(Key::PageUp), 0, grid), 250);
+    EXPECT_EQ(trackBarKey(press(Key::PageDown), -200, grid), -400);
+    EXPECT_EQ(trackBarKey(press(Key::Home), 100, grid), -400);
+    EXPECT_EQ(trackBarKey(press(Key::Left), 0, {-400, 400, 5, 0}), -1) << "at least one position";
+    const TrackBarRange whole{-2147483647 - 1, 2147483647, 2147483647, 2147483647};
+    EXPECT_EQ(trackBarKey(press(Key::PageUp), 2147483647, whole), 2147483647);
+}
+
 struct SpinCase {
     const char* name;
     KeyPress key;

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "core/engine/lessonengine.h"
+#include "core/practice/seriescode.h"
 #include "core/raster/testbitmap.h"
+#include "newcount.h"
 
 namespace vs {
 namespace {
@@ -141,6 +143,42 @@ TEST_F(FramePainterTest, EveryFrameIsTheEnginesWholeFrame) {
     EXPECT_FALSE(painter.keptBehind());
     step(
         "a drag", [this] { engine.PB1MM(110, 90); }, false);
+}
+
+// Practice draws on the same layers: each frame is the engine's whole frame, and a figure frame
+// of practice (a point dragged) takes no heap memory.
+TEST_F(FramePainterTest, PracticeFramesAreWholeFramesWithoutHeapMemory) {
+    painter.draw(engine);
+    painter.keepBackground(engine);
+    const auto step = [this](const char* what, auto&& change) {
+        SCOPED_TRACE(what);
+        const TestBitmap before = bitmaps.frame;
+        change();
+        painter.draw(engine);
+        painter.keepBackground(engine);
+        EXPECT_EQ(bitmaps.frame, expected());
+        expectChangesInsideTheTiles(before);
+    };
+    step("into practice", [this] {
+        engine.openSeries(writeSeriesCode({TaskKind::DrawImage, 1, 5, 3}));
+    });
+    step("a point", [this] { engine.PB1MD(MouseButton::Left, 260, 150); });
+    step("dragged", [this] { engine.PB1MM(210, 100); });
+    step("checked", [this] { engine.buttonClicked("D5"); });
+    step("a hint", [this] { engine.buttonClicked("D5"); });
+    step("moved on", [this] {
+        engine.PB1MU(MouseButton::Left, 210, 100);
+        engine.buttonClicked("D5");
+        engine.buttonClicked("D6");
+    });
+    engine.PB1MD(MouseButton::Left, 260, 150);
+    engine.PB1MM(210, 100);
+    painter.draw(engine);
+    engine.PB1MM(160, 150);
+    const test::NewCount count;
+    painter.draw(engine);
+    EXPECT_EQ(count.news(), 0);
+    step("back to the lesson", [this] { engine.buttonClicked("D4"); });
 }
 
 TEST_F(FramePainterTest, ForgettingDrawsTheWholeFrameAgain) {

@@ -59,7 +59,7 @@ protected:
                 window.control<QCheckBox>("CB2"),      window.control<QCheckBox>("CB7"),
                 window.control<PaintBox>("PaintBox1"), window.control<SpeedButton>("S16"),
                 window.control<SpeedButton>("S10"),    window.control<SpeedButton>("S14"),
-                window.control<TrackBar>("TB1")};
+                window.control<QPushButton>("D4"),     window.control<TrackBar>("TB1")};
     }
 };
 

@@ -10,6 +10,7 @@
 //   track:NAME:POSITION  spin:NAME:up|down  button:NAME  check:NAME:0|1
 //   cell:COLUMN:ROW:TEXT  click                 typing into the table, the table's click
 //   tick                                        one step of the animation
+//   series:CODE                                 practice: the series of a code
 //   open:FILE                                   opens a figure file (a refused one ends the
 //                                               program with its message and status 1)
 //   save:FILE                                   writes the figure as a figure file
@@ -141,6 +142,8 @@ bool act(LessonEngine& engine, const std::string& action) {
         engine.B3Click();
     } else if (n == 1 && p[0] == "tick") {
         engine.Timer1Timer();
+    } else if (n == 2 && p[0] == "series") {
+        engine.openSeries(p[1]);
     } else {
         return false;
     }
