@@ -23,5 +23,5 @@ ctest --preset asan -j "$jobs"
 phase "fuzz: build and run every target for ${VS_FUZZ_SECONDS:-20} s"
 scripts/fuzz.sh "${VS_FUZZ_SECONDS:-20}"
 phase "web: build, the core's tests under node, the browser tests"
-scripts/web.sh test
+VS_NATIVE_REFERENCE="$PWD/build/asan/frame-reference" scripts/web.sh test
 phase "all tests passed"

@@ -18,7 +18,10 @@ what=${1:-serve}
 site=build/web/site
 
 scripts/install-deps.sh
-cmake --preset web >/dev/null
+# VS_NATIVE_REFERENCE: a folder where a native build made the browser tests' reference tools
+# (build/asan/frame-reference after the test command's first step); otherwise the web build
+# compiles them.
+cmake --preset web -DVS_NATIVE_REFERENCE="${VS_NATIVE_REFERENCE:-}" >/dev/null
 
 case "$what" in
 build | serve)

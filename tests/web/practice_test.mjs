@@ -17,8 +17,8 @@ const session = lessonSession();
 // room beside them for the wrong answer (the desktop's end-to-end test practises the same).
 const code = '442K-XE7';
 const [DrawImage, FindShift, Compute, FindPreimage] = [0, 1, 2, 3];
-// The paper at the designed size: the y axis at column 386, the x axis at row 336; a half unit
-// is 25 pixels.
+// The paper at the designed size, and with a touch screen's wider column: the y axis at column
+// 386, the x axis at row 336; a half unit is 25 pixels.
 const yAxis = 386;
 const xAxis = 336;
 const halfUnit = 25;
@@ -82,8 +82,10 @@ const solvers = {
         const said = `A' liegt 1 Einheit zu weit ${off < 0 ? 'links' : 'rechts'}.`;
         await waitForText(page, 'M4', said, { start: true });
         await waitForText(page, 'Announcer', said, { start: true });
-        assertSamePixels(await browserFrame(page), desktopFrame(857, 672, 1, [...clicks, 'button:D5']),
-            'the wrong answer marked');
+        // A touch screen's column is wider than designed: the desktop's drawing of the page's size.
+        const [width, height] = await page.$eval('#PaintBox1', (canvas) => [canvas.width, canvas.height]);
+        assertSamePixels(await browserFrame(page),
+            desktopFrame(width, height, 1, [...clicks, 'button:D5']), 'the wrong answer marked');
         for (const point of wrong) {
             const at = await paperAt(page, point);
             await page.mouse.click(at.x, at.y, { button: 'right' });

@@ -71,8 +71,15 @@ public:
 
     const ControlModel& model() const { return m_model; }
 
+    // The control column, or practice's column in its place: both stand where the arrangement
+    // puts the column, at its extent, so that the drawing keeps its size (a new size would
+    // reset the lesson) when the pupil goes to practise and back.
+    bool isColumn(int control) const {
+        return control == m_parts.controlColumn || control == m_parts.practiceColumn;
+    }
+
     Dock dockOf(int control) const {
-        if (control == m_parts.controlColumn) {
+        if (isColumn(control)) {
             return m_arrangement.column == ColumnPlace::Below ? Dock::Bottom : Dock::Right;
         }
         return m_model.design(control).dock;
@@ -81,7 +88,7 @@ public:
     // A docked control's width and height, of which its dock takes the one across its edge.
     BoxSize extentOf(int control) const {
         const ControlState& state = m_model.state(control);
-        if (control == m_parts.controlColumn) {
+        if (isColumn(control)) {
             return {m_arrangement.columnExtent, m_arrangement.columnExtent};
         }
         if (m_arrangement.fingerSized) {

@@ -13,6 +13,7 @@ const WindowParts& windowParts() {
         found.paintBox = model.indexOf("PaintBox1");
         found.titleStrip = model.indexOf("P14");
         found.controlColumn = model.indexOf("P17");
+        found.practiceColumn = model.indexOf("P33");
         // The coordinate table: "Tabelle anzeigen" shows it at once.
         found.aheadPanel = model.indexOf("P18");
         // The pupil starts at the horizontal slider.

@@ -18,7 +18,6 @@
 namespace vs {
 namespace {
 
-constexpr double MillimetresPerInch = 25.4;
 constexpr int PdfResolution = 600;
 
 // Draws the sheet's pages on a paint device whose pages the painter starts at the paper's

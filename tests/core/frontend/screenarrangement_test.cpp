@@ -196,6 +196,38 @@ TEST_F(LessonScreen, TheEnginesPaintBoxIsTheOneTheArrangementShows) {
     }
 }
 
+// Practice's column stands in the control column's place at its extent, so the drawing keeps
+// its size when the pupil goes to practise and back: a new size would set the lesson up anew
+// and take the pupil's points.
+TEST_F(LessonScreen, PractiseAndBackKeepsTheDrawingAndThePupilsPoints) {
+    for (const Pointer pointer : {Mouse, Finger}) {
+        for (const BoxSize screen : {BoxSize{390, 844}, BoxSize{768, 1024}, BoxSize{1024, 768},
+                                     BoxSize{1032, 701}}) {
+            const std::string where = std::to_string(screen.width) + " x " +
+                                      std::to_string(screen.height) +
+                                      (pointer == Finger ? " with fingers" : " with a mouse");
+            layOutFor(screen, pointer);
+            const ControlBox drawing = box("P12");
+            const ControlBox column = box("P17");
+            engine.resizePanel({drawing.width, drawing.height});
+            engine.PB1MD(MouseButton::Left, 100, 100);
+            engine.PB1MU(MouseButton::Left, 100, 100);
+            const std::string figure = engine.figureDescription();
+            ASSERT_FALSE(figure.starts_with("Keine Punkte")) << where;
+
+            engine.enterPractice();
+            layOutFor(screen, pointer);
+            EXPECT_EQ(box("P12"), drawing) << where;
+            EXPECT_EQ(box("P33"), column) << where;
+            engine.resizePanel({box("P12").width, box("P12").height});
+            engine.leavePractice();
+            layOutFor(screen, pointer);
+            engine.resizePanel({box("P12").width, box("P12").height});
+            EXPECT_EQ(engine.figureDescription(), figure) << where;
+        }
+    }
+}
+
 // Whatever the screen and the pointer: every docked box inside its parent and never negative,
 // the window's client area as large as the arrangement says, and no heap memory taken (the
 // page lays out on every change of the controls).
