@@ -22,6 +22,7 @@ process.env.VS_CHROMIUM = chromium;
 process.env.VS_FIREFOX = firefox;
 process.env.VS_WEB_SITE = site;
 const { serveSite, startBrowser } = await import('../../tests/web/support/lessonbrowser.mjs');
+const { floorPage, measureInteractions } = await import('./interactions.mjs');
 createRequire(resolve(modules, 'noop.js'))('puppeteer-core');
 const runs = Number(runsText ?? 15);
 
@@ -87,7 +88,7 @@ async function firstFrame(browser, url) {
         await page.goto(url, { waitUntil: 'load' });
         await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
             { timeout: 30000 });
-        return page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
+        return await page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime);
     } finally {
         await context.close();
     }
@@ -185,7 +186,10 @@ writeFileSync(join(coreFolder, 'index.html'), coreOnlyPage);
 for (const file of ['verschiebung.js', 'verschiebung.wasm']) {
     copyFileSync(join(site, file), join(coreFolder, file));
 }
+const floorFolder = mkdtempSync(join(tmpdir(), 'vs-floor-'));
+writeFileSync(join(floorFolder, 'index.html'), floorPage);
 const lessonServer = await serveSite(site);
+const floorServer = await serveSite(floorFolder);
 const emptyServer = await serveSite(emptyFolder);
 const coreServer = await serveSite(coreFolder);
 const chromiumRun = await startBrowser({ browser: 'chromium' });
@@ -209,6 +213,17 @@ try {
         ? 'Steps per second at delay 1 ms: not measured (the engine does not count its steps)'
         : `Steps per second at delay 1 ms over 5 s: ${rate.toFixed(0)} (target at least 990)`);
 
+    const answers = await measureInteractions(chromiumRun.browser, lessonServer.url,
+        floorServer.url, { throttle: 4 });
+    const words = { sliderKeys: 'slider keys', paperPresses: 'presses on the paper',
+        dragSteps: 'drag steps' };
+    console.log('Input to next paint in Chromium at 4x CPU throttle, 90th percentile, against ' +
+        'a page with one range input and a canvas:');
+    for (const [kind, { lesson, floor, samples }] of Object.entries(answers)) {
+        console.log(`  ${words[kind]}: lesson ${lesson.toFixed(1)} ms, floor ${floor.toFixed(1)} ` +
+            `ms, ratio ${(lesson / floor).toFixed(2)} (target at most 1.5; ${samples} each)`);
+    }
+
     for (const ratio of [1, 2]) {
         const { median: middle, p90 } = await renderTimes(chromiumRun.browser, lessonServer.url, ratio);
         console.log(`Drawing and showing one animation frame at device pixel ratio ${ratio}: ` +
@@ -219,6 +234,8 @@ try {
     await lessonServer.stop();
     await emptyServer.stop();
     await coreServer.stop();
+    await floorServer.stop();
     rmSync(emptyFolder, { recursive: true, force: true });
+    rmSync(floorFolder, { recursive: true, force: true });
     rmSync(coreFolder, { recursive: true, force: true });
 }

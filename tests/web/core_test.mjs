@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { textOf } from './support/catalogue.mjs';
 import { lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
@@ -220,6 +221,23 @@ describe('a module that cannot be loaded', () => {
             }
         });
     }
+
+    test('says the browser is too old where its WebAssembly has no exceptions', async () => {
+        const { page, problems } = await openPage(session.browser, session.site.url);
+        try {
+            // A browser from before WebAssembly's exceptions refuses any module that uses them;
+            // the page asks only of such a module.
+            await page.evaluateOnNewDocument(() => {
+                WebAssembly.validate = () => false;
+            });
+            assert.equal(await loadLesson(page, session.site.url), 'failed');
+            const text = await page.$eval('#status', (element) => element.textContent);
+            assert.equal(text, `${textOf('de', 'page.loadFailed')}\n${textOf('de', 'page.oldBrowser')}`);
+            assert.deepEqual(problems, []);
+        } finally {
+            await page.close();
+        }
+    });
 });
 
 describe('the watch on every page', () => {

@@ -19,8 +19,8 @@ import { openPage, serveSite, startBrowser } from './support/lessonbrowser.mjs';
 const builtSite = process.env.VS_WEB_SITE;
 const workerSource = new URL('../../web/worker/serviceworker.js', import.meta.url).pathname;
 
-// A copy of the static folder whose page, style and script carry a version mark, with the
-// worker written for exactly these files.
+// A copy of the static folder whose page, its style and the core's script carry a version
+// mark, with the worker written for exactly these files.
 function siteOfVersion(folder, mark) {
     cpSync(builtSite, folder, { recursive: true });
     markVersion(folder, mark);
@@ -31,13 +31,13 @@ function markVersion(folder, mark) {
     const edit = (name, change) =>
         writeFileSync(join(folder, name), change(readFileSync(join(builtSite, name), 'utf8')));
     edit('index.html', (text) =>
-        text.replace('<head>', `<head>\n<meta name="site-version" content="${mark}">`));
-    edit('style.css', (text) => `${text}\n:root { --site-version: "${mark}"; }\n`);
-    edit('lesson.js', (text) => `${text}\nglobalThis.siteVersion = '${mark}';\n`);
+        text.replace('<head>', `<head>\n<meta name="site-version" content="${mark}">`)
+            .replace('</style>', `:root { --site-version: "${mark}"; }\n</style>`));
+    edit('verschiebung.js', (text) => `${text}\nglobalThis.siteVersion = '${mark}';\n`);
     writeWorker(workerSource, folder);
 }
 
-// The version marks the page holds: its HTML, its style sheet and its script.
+// The version marks the page holds: its HTML, its style and the core's script.
 function versionsOf(page) {
     return page.evaluate(() => ({
         html: document.querySelector('meta[name="site-version"]')?.content,
@@ -393,13 +393,13 @@ describe('the lesson offline', () => {
     const failedUpdates = [
         {
             name: 'a file of the new version is missing on the server',
-            spoil: (folder) => rmSync(join(folder, 'style.css')),
+            spoil: (folder) => rmSync(join(folder, 'verschiebung.js')),
         },
         {
             name: 'a file on the server is not the one the new worker lists',
             spoil: (folder) =>
-                writeFileSync(join(folder, 'lesson.js'), `${readFileSync(join(folder,
-                    'lesson.js'), 'utf8')}\nglobalThis.halfUploaded = true;\n`),
+                writeFileSync(join(folder, 'verschiebung.js'), `${readFileSync(join(folder,
+                    'verschiebung.js'), 'utf8')}\nglobalThis.halfUploaded = true;\n`),
         },
     ];
     for (const failure of failedUpdates) {

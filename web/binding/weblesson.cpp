@@ -345,6 +345,7 @@ std::string WebLesson::changesJson() const {
     json.field("tableRowCount", c.tableRowCount);
     json.field("tableLook", c.tableLook);
     json.field("announcement", c.announcement);
+    json.field("layout", c.layout);
     json.key("controls");
     json.beginArray();
     for (const int index : c.controls) {

@@ -1,7 +1,8 @@
 // Loads the lesson's core: Emscripten's loader (verschiebung.js) and the WebAssembly module
-// (verschiebung.wasm). The module is fetched and compiled here rather than by the loader, so
-// that every way it can fail ends in one error with a message for the page in its language,
-// and nothing half-loaded is left running.
+// (verschiebung.wasm). The module's fetch and compilation are started by the page's head
+// (corestart.js) rather than by the loader, and their outcome is read here, so that every way
+// the core can fail ends in one error with a message for the page in its language, and
+// nothing half-loaded is left running.
 import { pageText } from './language.js';
 
 export class CoreLoadError extends Error {
@@ -18,6 +19,7 @@ const wasmName = 'verschiebung.wasm';
 const messages = {
     fileUrl: () => pageText('page.fileUrl'),
     noWebAssembly: () => pageText('page.noWebAssembly'),
+    oldBrowser: () => pageText('page.oldBrowser'),
     loaderMissing: () => pageText('page.loaderMissing', loaderName),
     noConnection: () => pageText('page.noConnection', wasmName),
     httpStatus: (status) => pageText('page.httpStatus', wasmName, status),
@@ -25,10 +27,20 @@ const messages = {
     startFailed: () => pageText('page.startFailed'),
 };
 
-async function fetchModule(url) {
+// The smallest module that throws and catches as the core does, with WebAssembly's own
+// exceptions: a browser that cannot compile it (before 2022) cannot run the core.
+const exceptionsProbe = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic, version
+    0x01, 0x04, 0x01, 0x60, 0x00, 0x00, // one type: no parameters, no results
+    0x03, 0x02, 0x01, 0x00, // one function of it
+    0x0d, 0x03, 0x01, 0x00, 0x00, // one exception tag of it
+    0x0a, 0x08, 0x01, 0x06, 0x00, 0x06, 0x40, 0x19, 0x0b, 0x0b, // try, catch_all, end
+]);
+
+async function fetchModule(started) {
     let response;
     try {
-        response = await fetch(url, { credentials: 'same-origin' });
+        response = await started.response;
     } catch (error) {
         throw new CoreLoadError(messages.noConnection(), error);
     }
@@ -38,20 +50,20 @@ async function fetchModule(url) {
     return response;
 }
 
-// Streaming compilation needs the server to send application/wasm; any other server still
-// works through the bytes.
-async function compileModule(response) {
-    const copy = response.clone();
+// The module compiled while it arrived; streaming compilation needs the server to send
+// application/wasm, and any other server still works through the bytes.
+async function compileModule(started, response) {
     try {
-        if (typeof WebAssembly.compileStreaming === 'function') {
-            return await WebAssembly.compileStreaming(response);
+        const compiled = await started.compiled;
+        if (compiled) {
+            return compiled;
         }
     } catch {
         // a wrong MIME type or a damaged file: the plain compilation below tells which
     }
     let bytes;
     try {
-        bytes = await copy.arrayBuffer();
+        bytes = await response.arrayBuffer();
     } catch (error) {
         throw new CoreLoadError(messages.noConnection(), error);
     }
@@ -70,11 +82,18 @@ export async function loadCore() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
         throw new CoreLoadError(messages.noWebAssembly());
     }
+    if (!WebAssembly.validate(exceptionsProbe)) {
+        throw new CoreLoadError(messages.oldBrowser());
+    }
+    const started = globalThis.verschiebungCore;
+    if (!started) {
+        throw new CoreLoadError(messages.startFailed());
+    }
     // The loader and the module arrive and compile side by side.
     const loader = import('./verschiebung.js').catch((error) => {
         throw new CoreLoadError(messages.loaderMissing(), error);
     });
-    const module = fetchModule(new URL(wasmName, import.meta.url)).then(compileModule);
+    const module = fetchModule(started).then((response) => compileModule(started, response));
     const [{ default: createCoreModule }, compiled] = await Promise.all([loader, module]);
 
     return new Promise((resolve, reject) => {

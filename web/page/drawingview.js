@@ -97,7 +97,10 @@ export class DrawingView {
     }
 
     setCursor(shape) {
-        this.canvas.style.cursor = shape === 'hand' ? 'pointer' : 'default';
+        const cursor = shape === 'hand' ? 'pointer' : 'default';
+        if (this.canvas.style.cursor !== cursor) {
+            this.canvas.style.cursor = cursor;
+        }
     }
 
     dispose() {

@@ -158,7 +158,9 @@ export class LessonWindow {
     apply(changes) {
         const lesson = this.lesson;
         this.tree.refresh(changes.controls);
-        if (changes.controls.length > 0) {
+        // A caption or a slider's position moves no box: the layout runs again only when a
+        // place, a size or a visibility changed (and only then can a control come to show).
+        if (changes.layout) {
             this.buildShowing();
             this.layOut();
         }
@@ -255,9 +257,11 @@ export class LessonWindow {
         lesson.timerFired(now * 1000);
     }
 
+    // The frame shows the lesson as it stands, at the panel's size as it stands: a size the
+    // drawing takes from the layout while it draws asks for no second frame.
     render() {
-        this.frameIsDue = false;
         this.drawing?.render(this.lesson);
+        this.frameIsDue = false;
     }
 
     // The parts of the window that need more than the control's own element.

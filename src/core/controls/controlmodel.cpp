@@ -110,6 +110,7 @@ void ControlModel::clearChanges() {
         m_isChanged[static_cast<std::size_t>(index)] = false;
     }
     m_changed.clear();
+    m_placesChanged = false;
 }
 
 namespace {
@@ -148,20 +149,27 @@ bool ControlModel::setCaption(std::string_view name, std::string_view caption) {
 }
 
 bool ControlModel::setVisible(std::string_view name, bool visible) {
-    return change(name, [visible](ControlState& s) { return assign(s.visible, visible); });
+    const bool changed =
+        change(name, [visible](ControlState& s) { return assign(s.visible, visible); });
+    m_placesChanged = m_placesChanged || changed;
+    return changed;
 }
 
 bool ControlModel::setHeight(std::string_view name, int height) {
-    return change(name,
-                  [height](ControlState& s) { return assign(s.height, std::max(height, 0)); });
+    const bool changed =
+        change(name, [height](ControlState& s) { return assign(s.height, std::max(height, 0)); });
+    m_placesChanged = m_placesChanged || changed;
+    return changed;
 }
 
 bool ControlModel::setLeftAndWidth(std::string_view name, int left, int width) {
-    return change(name, [left, width](ControlState& s) {
+    const bool changed = change(name, [left, width](ControlState& s) {
         const bool moved = assign(s.left, left);
         const bool sized = assign(s.width, std::max(width, 0));
         return moved || sized;
     });
+    m_placesChanged = m_placesChanged || changed;
+    return changed;
 }
 
 bool ControlModel::setChecked(std::string_view name, bool checked) {

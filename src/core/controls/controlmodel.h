@@ -61,6 +61,10 @@ public:
     // The controls changed since the last clearChanges(), each once, in the order of their
     // first change.
     std::span<const int> changed() const { return m_changed; }
+    // Whether a control's place, size or visibility changed since the last clearChanges():
+    // only then does the window's layout change. A caption, a position or a check mark
+    // leaves every box where it is.
+    bool placesChanged() const { return m_placesChanged; }
     void clearChanges();
 
 private:
@@ -73,6 +77,7 @@ private:
     std::vector<ControlState> m_states;
     std::vector<int> m_changed;
     std::vector<bool> m_isChanged;
+    bool m_placesChanged = false;
 };
 
 }  // namespace vs

@@ -16,8 +16,9 @@ struct EngineChanges {
     bool clipboard = false;  // "Tabelle kopieren" left a text for the clipboard
     bool error = false;      // an error message waits to be shown
     bool tableRowCount = false;
-    bool tableLook = false;            // which of the table's cells the pupil may type into
-    bool announcement = false;         // a text waits to be said by a screen reader
+    bool tableLook = false;     // which of the table's cells the pupil may type into
+    bool announcement = false;  // a text waits to be said by a screen reader
+    bool layout = false;  // a control's place, size or visibility: the window's layout changed
     std::span<const int> controls;     // places in the control model
     std::span<const TableCell> cells;  // table cells whose text changed
 

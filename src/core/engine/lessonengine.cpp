@@ -194,6 +194,7 @@ EngineChanges LessonEngine::changes() const {
     c.tableRowCount = m_table.rowCountChanged();
     c.tableLook = m_tableLookChanged;
     c.announcement = m_announcementChanged;
+    c.layout = m_controls.placesChanged();
     c.controls = m_controls.changed();
     c.cells = m_table.changedCells();
     return c;

@@ -141,6 +141,35 @@ TEST(ControlModelTest, RecordsEachChangedControlOnceInOrder) {
     EXPECT_EQ(model.state("P19").height, 0) << "no negative sizes";
 }
 
+// The window is laid out again only after a change of a place, a size or a visibility; the
+// other states of a control leave every box where it is.
+TEST(ControlModelTest, SaysWhetherAPlaceChanged) {
+    struct Case {
+        const char* what;
+        void (*edit)(ControlModel&);
+        bool placesChanged;
+    };
+    const std::array<Case, 9> cases{{
+        {"shown", [](ControlModel& m) { m.setVisible("P15", true); }, true},
+        {"hidden as it is", [](ControlModel& m) { m.setVisible("P18", false); }, false},
+        {"taller", [](ControlModel& m) { m.setHeight("P19", 39); }, true},
+        {"moved", [](ControlModel& m) { m.setLeftAndWidth("L7", 3, m.state("L7").width); }, true},
+        {"caption", [](ControlModel& m) { m.setCaption("L7", "0,5"); }, false},
+        {"position", [](ControlModel& m) { m.setPosition("TB1", 3); }, false},
+        {"check mark", [](ControlModel& m) { m.setChecked("CB3", !m.state("CB3").checked); },
+         false},
+        {"range", [](ControlModel& m) { m.setMaximum("Rx1", 40); }, false},
+        {"unknown control", [](ControlModel& m) { m.setVisible("Nonsense", true); }, false},
+    }};
+    for (const Case& c : cases) {
+        ControlModel model;
+        c.edit(model);
+        EXPECT_EQ(model.placesChanged(), c.placesChanged) << c.what;
+        model.clearChanges();
+        EXPECT_FALSE(model.placesChanged()) << c.what << ", then cleared";
+    }
+}
+
 TEST(ControlModelTest, ShowingNeedsEveryParentVisible) {
     ControlModel model;
     EXPECT_TRUE(model.state("CB7").visible);

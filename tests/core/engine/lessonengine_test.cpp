@@ -77,9 +77,21 @@ TEST_F(EngineTest, ChangesAreClearedAndThenOnlyWhatAHandlerChanged) {
     EXPECT_TRUE(engine.changes().frame);
     EXPECT_EQ(changedControls(), (std::vector<std::string>{"TB1", "L7"}));
     EXPECT_FALSE(engine.changes().cursor);
+    EXPECT_FALSE(engine.changes().layout) << "a slider and a caption move no box";
     engine.clearChanges();
     engine.trackBarScrolled("TB1", 25);  // a scroll action at the same place
     EXPECT_FALSE(engine.changes().any());
+}
+
+TEST_F(EngineTest, SaysWhenTheWindowsLayoutChanged) {
+    EXPECT_TRUE(engine.changes().layout) << "the script set up the column";
+    engine.clearChanges();
+    engine.checkBoxClicked("CB7", true);  // the table takes room from the paint box
+    EXPECT_TRUE(engine.changes().layout);
+    engine.clearChanges();
+    engine.checkBoxClicked("CB2", false);  // no guide lines: only the frame
+    EXPECT_FALSE(engine.changes().layout);
+    EXPECT_TRUE(engine.changes().frame);
 }
 
 TEST_F(EngineTest, DrawingAFrameChangesNothing) {
