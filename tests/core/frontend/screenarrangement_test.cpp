@@ -201,8 +201,8 @@ TEST_F(LessonScreen, TheEnginesPaintBoxIsTheOneTheArrangementShows) {
 // and take the pupil's points.
 TEST_F(LessonScreen, PractiseAndBackKeepsTheDrawingAndThePupilsPoints) {
     for (const Pointer pointer : {Mouse, Finger}) {
-        for (const BoxSize screen : {BoxSize{390, 844}, BoxSize{768, 1024}, BoxSize{1024, 768},
-                                     BoxSize{1032, 701}}) {
+        for (const BoxSize screen :
+             {BoxSize{390, 844}, BoxSize{768, 1024}, BoxSize{1024, 768}, BoxSize{1032, 701}}) {
             const std::string where = std::to_string(screen.width) + " x " +
                                       std::to_string(screen.height) +
                                       (pointer == Finger ? " with fingers" : " with a mouse");
