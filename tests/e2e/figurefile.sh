@@ -19,18 +19,6 @@ rm -f "$report"
 # shellcheck source=tests/support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n "${DISPLAY:-}" ]] && "$pixels" save "$report" 2>/dev/null; then
-        echo "screen at the failure: $report" >&2
-    fi
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 # The program's settings (the recent figures) and its folders in the scratch folder, never the
 # user's.
 environment=(ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" HOME="$workdir/home"

@@ -18,18 +18,6 @@ rm -f "$report"
 # shellcheck source=tests/support/xsession.sh
 source "$(dirname "$0")/../support/xsession.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n "${DISPLAY:-}" ]] && "$pixels" save "$report" 2>/dev/null; then
-        echo "screen at the failure: $report" >&2
-    fi
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 program_alive() {
     kill -0 "$program_pid" 2>/dev/null || fail "the program has ended (exit status: $(
         wait "$program_pid"

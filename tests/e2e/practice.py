@@ -16,9 +16,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TITLE = "Affine Bewegung: Verschiebung"
+from atspitree import TITLE, extents, find_window, pump, tree
+
 DEADLINE_S = 15.0
 # The paper at the designed window size: the y axis at column 386 of the drawing, the x axis at
 # row 336; a half unit is 25 pixels.
@@ -37,12 +37,6 @@ def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     failures.append(message)
     raise Failed(message)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
 
 
 def wait_for(predicate, what, seconds=DEADLINE_S):
@@ -64,14 +58,6 @@ def on_event(event):
         events.append((event.type, event.source.getRole(), event.source.name))
     except Exception:
         pass
-
-
-def tree(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from tree(child)
 
 
 def showing(node):
@@ -97,10 +83,6 @@ def need(window, role, name=None, starts=None):
     return found[0]
 
 
-def box(node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
 def xdotool(*arguments):
     subprocess.run(["xdotool", *[str(a) for a in arguments]], check=True)
 
@@ -110,7 +92,7 @@ def click_at(x, y, button=1):
 
 
 def click(node):
-    b = box(node)
+    b = extents(node)
     click_at(b.x + b.width // 2, b.y + b.height // 2)
 
 
@@ -123,17 +105,6 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
-def find_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "verschiebung":
-            continue
-        for index in range(app.childCount):
-            child = app.getChildAtIndex(index)
-            if child is not None and child.name == TITLE:
-                return child
-    return None
-
-
 class Practice:
     def __init__(self, window, series):
         self.window = window
@@ -142,7 +113,7 @@ class Practice:
         self.feedback = None
 
     def pixel(self, point):
-        b = box(self.paper)
+        b = extents(self.paper)
         return b.x + Y_AXIS + point[0] * HALF_UNIT, b.y + X_AXIS - point[1] * HALF_UNIT
 
     def button(self, name):

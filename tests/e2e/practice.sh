@@ -18,36 +18,15 @@ python=/usr/bin/python3  # Debian's, which has the AT-SPI bindings
 # room beside them for the wrong answer.
 code=442K-XE7
 
-if [[ "${VS_PRACTICE_SESSION:-}" != 1 ]]; then
-    command -v dbus-run-session >/dev/null ||
-        { echo "FAIL: dbus-run-session is missing (scripts/install-deps.sh)" >&2; exit 1; }
-    "$python" -c 'import pyatspi' 2>/dev/null ||
-        { echo "FAIL: python3-pyatspi is missing (scripts/install-deps.sh)" >&2; exit 1; }
-    session=$(mktemp -d)
-    mkdir -m 700 "$session/home" "$session/runtime"
-    status=0
-    HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" VS_PRACTICE_SESSION=1 \
-        dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$session"
-    exit "$status"
-fi
+# The session bus and the accessibility bus it starts are private to this run.
+# shellcheck source=tests/support/atspisession.sh
+source "$here/../support/atspisession.sh"
+run_in_accessibility_session "$0" "$@"
 
 # shellcheck source=tests/support/xsession.sh
 source "$here/../support/xsession.sh"
 report=${PWD}/practice-failure.png
 rm -f "$report"
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -n "${DISPLAY:-}" ]] && "$pixels" save "$report" 2>/dev/null; then
-        echo "screen at the failure: $report" >&2
-    fi
-    if [[ -s "$workdir/program.log" ]]; then
-        echo "--- program output ---" >&2
-        cat "$workdir/program.log" >&2
-    fi
-    exit 1
-}
-
 require_tools Xvfb xdotool dbus-send
 series=$("$seriestasks" "$code") || fail "the tool gives no tasks for $code"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

@@ -10,9 +10,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TITLE = "Affine Bewegung: Verschiebung"
+from atspitree import TITLE, extents, find_window, pump, tree
+
 SWITCHES = ("Millimeterpapier ein/aus", "Gitter ein/aus", "Koordinatenachsen ein/aus")
 HEADERS = ["Punkt", "x", "y"] * 3
 DEADLINE_S = 10.0
@@ -42,12 +42,6 @@ events = []
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     failures.append(message)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
 
 
 def wait_for(predicate, what, seconds=DEADLINE_S):
@@ -87,29 +81,6 @@ def states(node):
 def showing(node):
     state = states(node)
     return state.contains(pyatspi.STATE_SHOWING) or state.contains(pyatspi.STATE_VISIBLE)
-
-
-def tree(node):
-    yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield from tree(child)
-
-
-def extents(node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-
-
-def find_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "verschiebung":
-            continue
-        for index in range(app.childCount):
-            child = app.getChildAtIndex(index)
-            if child is not None and child.name == TITLE:
-                return child
-    return None
 
 
 def named(window, name, role=None):

@@ -10,23 +10,10 @@ program=${1:?usage: screenreader.sh PROGRAM}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3  # Debian's, which has the AT-SPI bindings
 
-# The session bus and the accessibility bus it starts are private to this run: their sockets
-# live under a home and runtime folder of its own.
-if [[ "${VS_SCREENREADER_SESSION:-}" != 1 ]]; then
-    command -v dbus-run-session >/dev/null ||
-        { echo "FAIL: dbus-run-session is missing (scripts/install-deps.sh)" >&2; exit 1; }
-    "$python" -c 'import pyatspi' 2>/dev/null ||
-        { echo "FAIL: python3-pyatspi is missing (scripts/install-deps.sh)" >&2; exit 1; }
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] ||
-        { echo "FAIL: at-spi2-core is missing (scripts/install-deps.sh)" >&2; exit 1; }
-    session=$(mktemp -d)
-    mkdir -m 700 "$session/home" "$session/runtime"
-    status=0
-    HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" VS_SCREENREADER_SESSION=1 \
-        dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$session"
-    exit "$status"
-fi
+# The session bus and the accessibility bus it starts are private to this run.
+# shellcheck source=tests/support/atspisession.sh
+source "$here/../support/atspisession.sh"
+run_in_accessibility_session "$0" "$@"
 
 # shellcheck source=tests/support/xsession.sh
 source "$here/../support/xsession.sh"

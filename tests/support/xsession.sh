@@ -1,14 +1,20 @@
 # Sourced by the tests that run the real program on a private X server (Xvfb, Qt's xcb
 # platform). Provides fail MESSAGE (a sourcing script may define its own after sourcing this
 # one, to report more), a scratch folder `workdir`, the server and the program
-# (`program_pid`), both stopped and the folder removed on exit.
+# (`program_pid`), both stopped and the folder removed on exit. A script that sets `pixels` (the
+# screenpixels tool) and `report` (a PNG's path) gets the screen saved there on a failure.
 workdir=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
 
-# Ends the test with MESSAGE and what the program printed.
+# Ends the test with MESSAGE, the screen as it was where the script asked for it, and what the
+# program printed.
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -n "${DISPLAY:-}" && -n "${pixels:-}" && -n "${report:-}" ]] &&
+        "$pixels" save "$report" 2>/dev/null; then
+        echo "screen at the failure: $report" >&2
+    fi
     if [[ -s "$workdir/program.log" ]]; then
         echo "--- program output ---" >&2
         cat "$workdir/program.log" >&2
