@@ -27,15 +27,8 @@ run_in_accessibility_session "$0" "$@"
 source "$here/../support/xsession.sh"
 report=${PWD}/practice-failure.png
 rm -f "$report"
-require_tools Xvfb xdotool dbus-send
 series=$("$seriestasks" "$code") || fail "the tool gives no tasks for $code"
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "the session bus started no accessibility bus (at-spi2-core)"
-start_xvfb
-start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-find_lesson_window 60
-xdotool windowfocus --sync "$window"
+start_read_program "$program"
 
 # The lesson's figure: three points, the grid switched on (S10 at (976, 2) of the title strip).
 paper() { echo "$((left + $1)) $((top + 27 + $2))"; }

@@ -18,16 +18,8 @@ run_in_accessibility_session "$0" "$@"
 # shellcheck source=tests/support/xsession.sh
 source "$here/../support/xsession.sh"
 
-require_tools Xvfb xdotool dbus-send
 # The accessibility bus first, so that the program finds it as it starts.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null || fail "the session bus started no accessibility bus (at-spi2-core)"
-start_xvfb
-start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-find_lesson_window 60
-# No window manager gives the window the keyboard focus: the test does, as a click would.
-xdotool windowfocus --sync "$window"
+start_read_program "$program"
 
 "$python" "$here/screenreader.py" "$window" || fail "the window as a screen reader reads it"
 echo "PASS: the window as a screen reader reads it (display $DISPLAY)"

@@ -19,3 +19,17 @@ run_in_accessibility_session() {
     rm -rf "$session"
     exit "$status"
 }
+
+# start_read_program PROGRAM: once the session has its accessibility bus, a screen and the
+# program on it with its accessibility on, its lesson window found (`window`) and given the
+# keyboard focus, as a click would, since no window manager gives it. Needs xsession.sh.
+start_read_program() {
+    require_tools Xvfb xdotool dbus-send
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "the session bus started no accessibility bus (at-spi2-core)"
+    start_xvfb
+    start_program "$1" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+    find_lesson_window 60
+    xdotool windowfocus --sync "$window"
+}
