@@ -13,7 +13,7 @@ import { basename, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { textOf } from './support/catalogue.mjs';
-import { assertSamePixels, browserFrame, desktopFrame, settledFrame } from './support/frames.mjs';
+import { assertSamePixels, browserFrame, clipboardPicture, desktopFrame, settledFrame } from './support/frames.mjs';
 import { allowClipboard, inFirefox, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
 import { pdfBitmaps, pdfPages, pdfTexts, popplerRendering, RenderPixelsPerMm, rsvgRendering,
     xAxisMeasures } from './support/paper.mjs';
@@ -597,20 +597,8 @@ describe('worksheets', () => {
                 await choose(page, german('page.picture.copy'));
                 await page.waitForFunction((text) => document.getElementById('Notice')?.textContent === text,
                     { timeout: 10000 }, german('page.picture.copied'));
-                const copied = await page.evaluate(async () => {
-                    const items = await navigator.clipboard.read();
-                    const item = items.find((each) => each.types.includes('image/png'));
-                    const picture = await createImageBitmap(await item.getType('image/png'));
-                    const canvas = new OffscreenCanvas(picture.width, picture.height);
-                    const context = canvas.getContext('2d');
-                    context.drawImage(picture, 0, 0);
-                    const { data } = context.getImageData(0, 0, picture.width, picture.height);
-                    let text = '';
-                    for (let at = 0; at < data.length; at += 0x8000) {
-                        text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
-                    }
-                    return { width: picture.width, height: picture.height, pixels: btoa(text) };
-                });
+                const copied = await clipboardPicture(page);
+                assert.ok(copied, 'no picture on the clipboard');
                 assert.deepEqual([copied.width, copied.height], [shown.width, shown.height]);
                 assert.ok(Buffer.from(copied.pixels, 'base64').equals(shown.pixels),
                     'the picture on the clipboard is the drawing as shown');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { browserFrame, colourAt, hasColour, settledFrame } from './support/frames.mjs';
+import { browserFrame, clipboardPicture, colourAt, hasColour, settledFrame } from './support/frames.mjs';
 import { allowClipboard, boxOf, inFirefox, lessonSession } from './support/lessonbrowser.mjs';
 
 const session = lessonSession();
@@ -266,26 +266,7 @@ describe('the controls', () => {
                 await page.keyboard.down('Control');
                 await page.keyboard.press('c');
                 await page.keyboard.up('Control');
-                const copied = await page.evaluate(async () => {
-                    for (const deadline = performance.now() + 10000; performance.now() < deadline;) {
-                        const items = await navigator.clipboard.read();
-                        const item = items.find((each) => each.types.includes('image/png'));
-                        if (item) {
-                            const picture = await createImageBitmap(await item.getType('image/png'));
-                            const canvas = new OffscreenCanvas(picture.width, picture.height);
-                            const context = canvas.getContext('2d');
-                            context.drawImage(picture, 0, 0);
-                            const { data } = context.getImageData(0, 0, picture.width, picture.height);
-                            let text = '';
-                            for (let at = 0; at < data.length; at += 0x8000) {
-                                text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
-                            }
-                            return { width: picture.width, height: picture.height, pixels: btoa(text) };
-                        }
-                        await new Promise((resolve) => requestAnimationFrame(resolve));
-                    }
-                    return null;
-                });
+                const copied = await clipboardPicture(page);
                 assert.ok(copied, 'no picture on the clipboard');
                 assert.deepEqual([copied.width, copied.height], [shown.width, shown.height]);
                 assert.ok(Buffer.from(copied.pixels, 'base64').equals(shown.pixels),

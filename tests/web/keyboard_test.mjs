@@ -256,10 +256,8 @@ describe('the accessibility tree', () => {
                 assert.deepEqual(switches.map((name) => [named(nodes, name)?.pressed]),
                     [[false], [true], [true]]);
                 assert.ok(named(nodes, 'Zeichenfläche').description.startsWith(`${words} `));
-                // Practice's live region stands beside the drawing's, empty in the lesson.
-                const live = nodes.filter((node) => node.role === 'status')
-                    .map((node) => node.children?.map((child) => child.name).join('') ?? '');
-                assert.deepEqual(live.filter((text) => text !== ''), [words]);
+                const live = nodes.find((node) => node.role === 'status');
+                assert.equal(live.children?.map((child) => child.name).join(''), words);
                 assert.deepEqual(focusedIn(nodes), ['image Zeichenfläche']);
             }
         });

@@ -16,14 +16,27 @@ export function liveRegion(id) {
 
 export class Announcer {
     constructor() {
+        // Out of the page's accessibility tree until there is something to say: the lesson's
+        // tree stays as it is without practice.
         this.element = liveRegion('Announcer');
+        this.element.hidden = true;
         this.timer = 0;
+    }
+
+    // Back to the lesson: the region leaves the tree again.
+    quiet() {
+        if (!this.element.hidden) {
+            clearTimeout(this.timer);
+            this.element.textContent = '';
+            this.element.hidden = true;
+        }
     }
 
     say(text) {
         // Emptied first and filled in a task of its own: the region then tells of a change
         // even when the text is the one said last.
         clearTimeout(this.timer);
+        this.element.hidden = false;
         this.element.textContent = '';
         this.timer = setTimeout(() => {
             this.element.textContent = text;

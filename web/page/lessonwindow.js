@@ -172,6 +172,8 @@ export class LessonWindow {
         }
         if (changes.announcement) {
             this.announcer.say(lesson.announcement());
+        } else if (!lesson.isPractising()) {
+            this.announcer.quiet();
         }
         if (changes.cursor && this.drawing) {
             this.drawing.setCursor(lesson.cursor());

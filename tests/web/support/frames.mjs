@@ -115,3 +115,28 @@ export function hasColour(frame, rgb, [left, top, right, bottom] = [0, 0, frame.
     }
     return false;
 }
+
+// The picture on the clipboard, as browserFrame gives the drawing: { width, height, pixels
+// (RGBA, base64) }, once a PNG is there; null when none comes within 10 seconds.
+export function clipboardPicture(page) {
+    return page.evaluate(async () => {
+        for (const deadline = performance.now() + 10000; performance.now() < deadline;) {
+            const items = await navigator.clipboard.read();
+            const item = items.find((each) => each.types.includes('image/png'));
+            if (item) {
+                const picture = await createImageBitmap(await item.getType('image/png'));
+                const canvas = new OffscreenCanvas(picture.width, picture.height);
+                const context = canvas.getContext('2d');
+                context.drawImage(picture, 0, 0);
+                const { data } = context.getImageData(0, 0, picture.width, picture.height);
+                let text = '';
+                for (let at = 0; at < data.length; at += 0x8000) {
+                    text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+                }
+                return { width: picture.width, height: picture.height, pixels: btoa(text) };
+            }
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+        }
+        return null;
+    });
+}
