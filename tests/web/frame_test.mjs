@@ -9,7 +9,8 @@ import { describe, test } from 'node:test';
 import { assertSamePixels, browserFrame, colourAt, desktopFrame, hasColour } from './support/frames.mjs';
 import { lessonSession, startBrowser } from './support/lessonbrowser.mjs';
 
-const session = lessonSession();
+// Each test starts the browser on a screen of its pixel ratio.
+const session = lessonSession({ sharedBrowser: false });
 
 // The paint box stands at (0, 27) of the page at the designed size.
 const paper = { x: 0, y: 27 };

@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { textOf as catalogueText } from './support/catalogue.mjs';
-import { assertSamePixels, browserFrame, desktopFrame } from './support/frames.mjs';
+import { assertSamePixels, browserFrame, desktopFrame, settledFrame } from './support/frames.mjs';
 import { inFirefox, lessonSession, loadLesson, openPage } from './support/lessonbrowser.mjs';
 import { pdfBitmaps, pdfPages, pdfTexts, popplerRendering, RenderPixelsPerMm, rsvgRendering,
     xAxisMeasures } from './support/paper.mjs';
@@ -167,11 +167,15 @@ describe('practice', () => {
                 await page.mouse.click(at.x, at.y);
             }
             await page.click('#S10');
-            const figure = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(
-                () => requestAnimationFrame(() => done({
+            // Read once the page has drawn its newest state: under load the way back from
+            // practice lays the page out again before the drawing is due.
+            const figure = async () => {
+                await settledFrame(page);
+                return page.evaluate(() => ({
                     pixels: document.getElementById('PaintBox1').toDataURL(),
                     words: globalThis.verschiebung.lesson.figureDescription(),
-                })))));
+                }));
+            };
             const before = await figure();
             assert.match(before.words, /^3 Punkte: /);
 

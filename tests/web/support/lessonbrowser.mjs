@@ -191,16 +191,20 @@ export function boxOf(page, selector) {
 // Serves the static folder and starts the browser once for the test file; `withLesson` opens the
 // lesson in a new page, runs a check on it and requires that the page saw no console error,
 // uncaught error, failed request or request to another host. With `downloads`, the session
-// keeps a folder of its own that the browser saves downloads to without asking.
-export function lessonSession({ downloads = false, ...options } = {}) {
+// keeps a folder of its own that the browser saves downloads to without asking. A test file
+// whose tests each start a browser of their own (another screen) says `sharedBrowser: false`:
+// a browser's start is seconds of the run, Firefox's most.
+export function lessonSession({ downloads = false, sharedBrowser = true, ...options } = {}) {
     const session = { site: null, started: null, browser: null, downloads: null };
     before(async () => {
         session.site = await serveSite();
         if (downloads) {
             session.downloads = mkdtempSync(join(tmpdir(), 'vs-downloads-'));
         }
-        session.started = await startBrowser({ ...options, downloads: session.downloads });
-        session.browser = session.started.browser;
+        if (sharedBrowser) {
+            session.started = await startBrowser({ ...options, downloads: session.downloads });
+            session.browser = session.started.browser;
+        }
     });
     after(async () => {
         await session.started?.close();
