@@ -297,6 +297,46 @@ describe('tablets and phones with touch', () => {
         });
     });
 
+    // What shows of the title overlaps no button of the strip, and the practice button's
+    // caption fits it.
+    async function titleStandsFree(page, { whole }) {
+        const strip = await page.evaluate(() => {
+            const across = (box) => [box.left, box.right];
+            const caption = document.querySelector('#P14 > .caption');
+            const range = document.createRange();
+            range.selectNodeContents(caption);
+            const text = range.getBoundingClientRect();
+            const room = caption.getBoundingClientRect();
+            const practice = document.getElementById('D4');
+            return {
+                shown: [Math.max(text.left, room.left), Math.min(text.right, room.right)],
+                whole: text.left >= room.left - 0.5 && text.right <= room.right + 0.5,
+                buttons: ['HelpButton', 'D4', 'WorksheetButton', 'S16'].map(
+                    (id) => [id, ...across(document.getElementById(id).getBoundingClientRect())]),
+                practiceFits: practice.scrollWidth <= practice.clientWidth,
+            };
+        });
+        for (const [id, left, right] of strip.buttons) {
+            assert.ok(strip.shown[1] <= left || strip.shown[0] >= right,
+                `the title (${strip.shown}) overlaps ${id} (${left} to ${right})`);
+        }
+        assert.equal(strip.whole, whole, 'what shows of the title');
+        assert.ok(strip.practiceFits, 'the practice button\'s caption is cut');
+    }
+
+    for (const [width, height, whole] of [[390, 844, true], [320, 568, false], [768, 1024, true]]) {
+        test(`the title keeps its room on a touch screen ${width} wide, in the lesson and in practice`, { skip }, async () => {
+            await session.withLesson(touchScreen(width, height), async (page) => {
+                await titleStandsFree(page, { whole });
+                await page.tap('#D4');
+                await page.waitForFunction(() => document.getElementById('D4').textContent === 'Zur Lektion');
+                await titleStandsFree(page, { whole });
+                await page.tap('#D4');
+                await page.waitForFunction(() => document.getElementById('D4').textContent === 'Üben');
+            });
+        });
+    }
+
     test('a tablet held sideways: the column beside a narrower drawing, no scrolling', { skip }, async () => {
         await session.withLesson(touchScreen(1024, 768), async (page) => {
             assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 784, height: 739 },

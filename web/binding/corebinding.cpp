@@ -192,6 +192,7 @@ EMSCRIPTEN_BINDINGS(verschiebung_core) {
         .function("buildsAhead", &vs::WebLesson::buildsAhead)
         .function("layOut", &vs::WebLesson::layOut)
         .function("fingerSized", &vs::WebLesson::fingerSized)
+        .function("titleStripJson", &vs::WebLesson::titleStripJson)
         .function("tableRowCount", &vs::WebLesson::tableRowCount)
         .function("tableCell", &vs::WebLesson::tableCell)
         .function("cursor", &vs::WebLesson::cursor)

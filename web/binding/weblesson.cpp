@@ -12,6 +12,8 @@
 #include "core/controls/controlinventory.h"
 #include "core/frontend/controlbuilds.h"
 #include "core/frontend/controlfamily.h"
+#include "core/frontend/titlestrip.h"
+#include "core/frontend/windowparts.h"
 #include "core/worksheet/lessondrawing.h"
 #include "core/worksheet/practicesheet.h"
 #include "web/binding/browsertextmeasure.h"
@@ -214,6 +216,20 @@ double WebLesson::layOut(double width, double height, bool fingers) {
         words[4] = cut ? 1 : 0;
     }
     return static_cast<double>(reinterpret_cast<std::uintptr_t>(m_boxWords.data()));
+}
+
+std::string WebLesson::titleStripJson() const {
+    const TitleStripRoom room = titleStripRoom(m_engine.controls(), m_arrangement, m_boxes);
+    const ControlBox& strip = m_boxes.at(static_cast<std::size_t>(windowParts().titleStrip));
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.field("captionLeft", room.captionLeft);
+    json.field("captionRight", room.captionRight);
+    json.field("ownButtonLeft", room.ownButtonLeft);
+    json.field("whole", room.captionLeft == 0 && room.captionRight == strip.width);
+    json.endObject();
+    return text;
 }
 
 std::string WebLesson::tabOrderJson() const {

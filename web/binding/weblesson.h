@@ -94,6 +94,10 @@ public:
     double layOut(double width, double height, bool fingers);
     // Whether the last layout gave the small controls a finger's size.
     bool fingerSized() const { return m_arrangement.fingerSized; }
+    // The title strip of the last layout (titlestrip.h) as JSON: { "captionLeft",
+    // "captionRight", "ownButtonLeft" } in the strip's pixels, and "whole" where the title
+    // centres on the whole strip, as designed.
+    std::string titleStripJson() const;
 
     // The coordinate table.
     int tableRowCount() const { return m_engine.table().rowCount(); }

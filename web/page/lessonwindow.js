@@ -219,6 +219,30 @@ export class LessonWindow {
         if (this.created) {
             this.panelToLesson();
         }
+        this.placeTitleStrip();
+    }
+
+    // The title and the page's own button in the title strip where the core puts them: on a
+    // strip narrower than designed the title centres between the practice button and the view
+    // switches, cut at the right where even that room is too small for it.
+    placeTitleStrip() {
+        const strip = this.tree.control(this.parts.titleStrip)?.box;
+        const caption = strip?.querySelector(':scope > .caption');
+        if (!caption) {
+            return;
+        }
+        const room = JSON.parse(this.lesson.titleStripJson());
+        const left = room.whole ? '' : `${room.captionLeft}px`;
+        const width = room.whole ? '' : `${room.captionRight - room.captionLeft}px`;
+        if (caption.style.left !== left || caption.style.width !== width) {
+            caption.style.left = left;
+            caption.style.width = width;
+            caption.classList.toggle('roomed', !room.whole);
+        }
+        const own = document.getElementById('WorksheetButton');
+        if (own && own.style.left !== `${room.ownButtonLeft}px`) {
+            own.style.left = `${room.ownButtonLeft}px`;
+        }
     }
 
     // The drawing panel's size to the engine when it differs from the size the lesson has.

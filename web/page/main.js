@@ -56,6 +56,7 @@ async function start() {
         const figures = new FigureCommands(lessonWindow, worksheets);
         figures.install(lessonWindow.drawing.canvas);
         figures.addButton(lessonWindow.tree.control(lessonWindow.parts.titleStrip).container);
+        lessonWindow.placeTitleStrip();
         // The running parts, for the browser tests and a developer's console.
         globalThis.verschiebung = {
             core, lesson: lessonWindow.lesson, window: lessonWindow, figures, worksheets,

@@ -7,6 +7,7 @@
 #include "core/controls/controlinventory.h"
 #include "core/frontend/controlfamily.h"
 #include "core/frontend/fingerplaces.h"
+#include "core/frontend/titlestrip.h"
 #include "core/frontend/windowparts.h"
 
 namespace vs {
@@ -104,11 +105,15 @@ public:
                              ? fingerBox(m_model, control)
                              : ControlBox{state.left, state.top, state.width, state.height};
         // On a strip narrower than designed, what stands in its right half keeps its distance
-        // to the right edge, so that the view switches stay on the screen.
+        // to the right edge, so that the view switches stay on the screen; the practice button
+        // narrows there, leaving the title its room (titlestrip.h).
         const int narrower = parentWidth - DesignedClientWidth;
-        if (parentOf(control) == m_parts.titleStrip && narrower < 0 &&
-            box.left >= DesignedClientWidth / 2) {
-            box.left += narrower;
+        if (parentOf(control) == m_parts.titleStrip && narrower < 0) {
+            if (box.left >= DesignedClientWidth / 2) {
+                box.left += narrower;
+            } else if (control == m_parts.practiceButton) {
+                box.width = std::min(box.width, NarrowPracticeButtonWidth);
+            }
         }
         return box;
     }

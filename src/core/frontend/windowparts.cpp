@@ -14,6 +14,7 @@ const WindowParts& windowParts() {
         found.titleStrip = model.indexOf("P14");
         found.controlColumn = model.indexOf("P17");
         found.practiceColumn = model.indexOf("P33");
+        found.practiceButton = model.indexOf("D4");
         // The coordinate table: "Tabelle anzeigen" shows it at once.
         found.aheadPanel = model.indexOf("P18");
         // The pupil starts at the horizontal slider.

@@ -11,6 +11,7 @@ struct WindowParts {
     int titleStrip = -1;      // the strip along the top, where the browser adds its help button
     int controlColumn = -1;   // the column of the sliders and switches beside the drawing
     int practiceColumn = -1;  // practice's column, shown in the control column's place
+    int practiceButton = -1;  // "Üben" in the title strip, left of the title
     int aheadPanel = -1;      // built, hidden, once the first frame is shown: one click away
     int firstFocus = -1;      // the control that has the focus when the window opens
 };

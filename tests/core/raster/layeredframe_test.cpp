@@ -121,13 +121,8 @@ TestBitmap wholeFrame(const MiniLesson& lesson, double ratio, bool withFigure = 
 
 int changedOutsideTheTiles(const TestBitmap& frame, const TestBitmap& last,
                            const DamageTiles& changed) {
-    int outside = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            outside += frame.at(x, y) != last.at(x, y) && !changed.contains(x, y) ? 1 : 0;
-        }
-    }
-    return outside;
+    return frame.differingPixels(last,
+                                 [&changed](int x, int y) { return !changed.contains(x, y); });
 }
 
 enum class Step { Figure, Switch, Idle, Resize };

@@ -337,14 +337,9 @@ TEST_P(AlikeRowsTest, RowsLeftAlikeAreThoseOfEachCallInTurn) {
             call(single);
             single.end();
         }
-        int differing = 0;
-        int unmarked = 0;
-        for (int y = 0; y < together.height(); ++y) {
-            for (int x = 0; x < together.width(); ++x) {
-                differing += together.at(x, y) != oneByOne.at(x, y) ? 1 : 0;
-                unmarked += together.at(x, y) != before.at(x, y) && !written.contains(x, y);
-            }
-        }
+        const int differing = together.differingPixels(oneByOne, [](int, int) { return true; });
+        const int unmarked = together.differingPixels(
+            before, [&written](int x, int y) { return !written.contains(x, y); });
         EXPECT_EQ(differing, 0) << c.name;
         EXPECT_EQ(unmarked, 0) << c.name;
         EXPECT_EQ(together.damagedGuards(), 0) << c.name;

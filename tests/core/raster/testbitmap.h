@@ -48,6 +48,25 @@ public:
     // Equal sizes, ratios and pixels, guard words included.
     friend bool operator==(const TestBitmap&, const TestBitmap&) = default;
 
+    // How many pixels differ from those of `other` (of the same size) where `counts(x, y)`
+    // holds. Rows alike are passed over whole, which keeps the check quick in an unoptimised
+    // build.
+    template <typename Counts>
+    int differingPixels(const TestBitmap& other, Counts&& counts) const {
+        int found = 0;
+        for (int y = 0; y < m_height; ++y) {
+            const std::uint32_t* mine = &word(0, y);
+            const std::uint32_t* theirs = &other.word(0, y);
+            if (std::equal(mine, mine + m_width, theirs)) {
+                continue;
+            }
+            for (int x = 0; x < m_width; ++x) {
+                found += mine[x] != theirs[x] && counts(x, y) ? 1 : 0;
+            }
+        }
+        return found;
+    }
+
     int countOf(Colour colour) const {
         int count = 0;
         for (int y = 0; y < m_height; ++y) {

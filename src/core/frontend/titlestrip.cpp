@@ -1,0 +1,48 @@
+#include "core/frontend/titlestrip.h"
+
+#include <algorithm>
+
+#include "core/controls/controlinventory.h"
+#include "core/frontend/controlfamily.h"
+#include "core/frontend/windowparts.h"
+
+namespace vs {
+namespace {
+
+const ControlBox& boxAt(std::span<const ControlBox> boxes, int control) {
+    return boxes[static_cast<std::size_t>(control)];
+}
+
+}  // namespace
+
+TitleStripRoom titleStripRoom(const ControlModel& model, const ScreenArrangement& arrangement,
+                              std::span<const ControlBox> boxes) {
+    const WindowParts& parts = windowParts();
+    const int width = boxAt(boxes, parts.titleStrip).width;
+    const ControlBox& practice = boxAt(boxes, parts.practiceButton);
+    TitleStripRoom room{0, width, practice.left + practice.width + TitleStripGap};
+    if (width >= DesignedClientWidth) {
+        return room;
+    }
+    int left = 0;
+    int right = width;
+    for (const int child : childrenOf(parts.titleStrip)) {
+        if (!model.state(child).visible || model.design(child).dock != Dock::None) {
+            continue;
+        }
+        const ControlBox& box = boxAt(boxes, child);
+        if (2 * box.left + box.width < width) {
+            left = std::max(left, box.left + box.width + TitleStripGap);
+        } else {
+            right = std::min(right, box.left - TitleStripGap);
+        }
+    }
+    if (arrangement.fingerSized) {
+        left = std::max(left, room.ownButtonLeft + OwnTitleButtonSize + TitleStripGap);
+    }
+    room.captionLeft = left;
+    room.captionRight = std::max(left, right);
+    return room;
+}
+
+}  // namespace vs
