@@ -337,6 +337,33 @@ describe('tablets and phones with touch', () => {
         });
     }
 
+    // Practice's column in the control column's place: the drawing panel keeps its size (a
+    // new size would reset the lesson), the feedback has its caption and five lines' room and
+    // says what is missing after a check with nothing placed, and nothing scrolls sideways.
+    for (const [width, height] of [[390, 844], [768, 1024]]) {
+        test(`practice on a touch screen ${width} x ${height} keeps the drawing and shows the feedback`, { skip }, async () => {
+            await session.withLesson(touchScreen(width, height), async (page) => {
+                const drawing = await boxOf(page, '#P12');
+                await page.tap('#D4');
+                await page.waitForFunction(() => document.getElementById('D4').textContent === 'Zur Lektion');
+                assertBox(await boxOf(page, '#P12'), drawing, 'P12 in practice');
+                await page.tap('#D5');
+                await page.waitForFunction(() => document.getElementById('M4').textContent !== '');
+                const feedback = await page.$eval('#M4', (memo) => {
+                    const box = memo.getBoundingClientRect();
+                    return { height: box.height, inert: memo.closest('[inert]') !== null,
+                        scrollWidth: document.documentElement.scrollWidth };
+                });
+                assert.ok(feedback.height >= 96 - 24, `the feedback is ${feedback.height} high`);
+                assert.equal(feedback.inert, false, 'the feedback is cut off');
+                assert.equal(feedback.scrollWidth, width, 'the page is wider than the screen');
+                await page.tap('#D4');
+                await page.waitForFunction(() => document.getElementById('D4').textContent === 'Üben');
+                assertBox(await boxOf(page, '#P12'), drawing, 'P12 back in the lesson');
+            });
+        });
+    }
+
     test('a tablet held sideways: the column beside a narrower drawing, no scrolling', { skip }, async () => {
         await session.withLesson(touchScreen(1024, 768), async (page) => {
             assertBox(await boxOf(page, '#PaintBox1'), { x: 0, y: 27, width: 784, height: 739 },

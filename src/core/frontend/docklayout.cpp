@@ -89,6 +89,9 @@ public:
     // A docked control's width and height, of which its dock takes the one across its edge.
     BoxSize extentOf(int control) const {
         const ControlState& state = m_model.state(control);
+        if (control == m_parts.practiceColumn) {
+            return {m_arrangement.practiceExtent, m_arrangement.practiceExtent};
+        }
         if (isColumn(control)) {
             return {m_arrangement.columnExtent, m_arrangement.columnExtent};
         }

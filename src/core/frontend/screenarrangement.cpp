@@ -19,9 +19,8 @@ int columnWidth(const ControlModel& model, bool fingerSized) {
     return fingerSized ? std::max(designed, FingerColumnWidth) : designed;
 }
 
-// The room the column's groups that show take, stacked from its top.
-int groupsHeight(const ControlModel& model, bool fingerSized) {
-    const int column = windowParts().controlColumn;
+// The room the groups that show of a column take, stacked from its top.
+int groupsHeight(const ControlModel& model, int column, bool fingerSized) {
     int height = dockedExtent(model, column).height;
     if (fingerSized) {
         for (const int group : childrenOf(column)) {
@@ -45,33 +44,44 @@ ScreenArrangement designedArrangement(const ControlModel& model, BoxSize client)
     return {.client = client,
             .column = ColumnPlace::Beside,
             .columnExtent = columnWidth(model, false),
-            .fingerSized = false};
+            .fingerSized = false,
+            .practiceExtent = columnWidth(model, false)};
 }
 
 ScreenArrangement arrangeForScreen(const ControlModel& model, BoxSize screen, Pointer pointer) {
     const bool fingerSized = pointer == Pointer::Finger;
     const BoxSize seen{std::clamp(screen.width, 0, LargestScreen),
                        std::clamp(screen.height, 0, LargestScreen)};
+    const int width = columnWidth(model, fingerSized);
     ScreenArrangement arrangement{.client = seen,
                                   .column = ColumnPlace::Beside,
-                                  .columnExtent = columnWidth(model, fingerSized),
-                                  .fingerSized = fingerSized};
+                                  .columnExtent = width,
+                                  .fingerSized = fingerSized,
+                                  .practiceExtent = width};
     if (seen.width >= DesignedClientWidth) {
         arrangement.client.height = std::max(seen.height, DesignedClientHeight);
         return arrangement;
     }
+    const WindowParts& parts = windowParts();
     const int strips = stripsHeight(model);
-    const int columnHeight = groupsHeight(model, fingerSized) + DescriptionRoom;
+    const int columnHeight =
+        groupsHeight(model, parts.controlColumn, fingerSized) + DescriptionRoom;
+    const int practiceHeight =
+        groupsHeight(model, parts.practiceColumn, fingerSized) + FeedbackRoom;
     arrangement.client.width = std::max(seen.width, MinimumClientWidth);
     const int drawingWidthBeside = arrangement.client.width - arrangement.columnExtent;
     if (drawingWidthBeside >= seen.height - strips) {
-        arrangement.client.height = std::max(seen.height, strips + columnHeight);
+        arrangement.client.height =
+            std::max(seen.height, strips + std::max(columnHeight, practiceHeight));
         return arrangement;
     }
     arrangement.column = ColumnPlace::Below;
     arrangement.columnExtent = columnHeight;
+    arrangement.practiceExtent = std::max(columnHeight, practiceHeight);
     const int drawingHeight = std::max(seen.height - strips - columnHeight, MinimumDrawingHeight);
-    arrangement.client.height = strips + drawingHeight + columnHeight;
+    const bool practising = model.state(parts.practiceColumn).visible;
+    arrangement.client.height =
+        strips + drawingHeight + (practising ? arrangement.practiceExtent : columnHeight);
     return arrangement;
 }
 

@@ -25,6 +25,10 @@ struct ScreenArrangement {
     ColumnPlace column = ColumnPlace::Beside;
     int columnExtent = 0;
     bool fingerSized = false;
+    // Practice's column in the control column's place: at the same extent beside the drawing;
+    // below it, as high as practice's groups and its feedback need (the drawing keeps its size,
+    // the window grows while the pupil practises).
+    int practiceExtent = 0;
     friend bool operator==(const ScreenArrangement&, const ScreenArrangement&) = default;
 };
 
@@ -36,6 +40,9 @@ inline constexpr int MinimumClientWidth = 320;
 inline constexpr int MinimumDrawingHeight = 240;
 // The description's room in the column besides its groups: its caption and about eight lines.
 inline constexpr int DescriptionRoom = 128;
+// The feedback's room in practice's column besides its groups: its caption and about five
+// lines, so that a mistake named shows on any screen.
+inline constexpr int FeedbackRoom = 96;
 
 // The designed arrangement for a window client area of `client` pixels: the column beside the
 // drawing at its width in the model, the controls at their designed sizes.
@@ -48,7 +55,9 @@ ScreenArrangement designedArrangement(const ControlModel& model, BoxSize client)
 //   the drawing beside it is at least as wide as it is high (a screen held sideways); else it
 //   goes below the drawing, which then takes the window's width and the screen's height that
 //   the title strip and the column leave. Either way the window is at least as high as the
-//   column's groups and the description need.
+//   column's groups and the description need; beside the drawing also as high as practice's
+//   column needs with its feedback, so that the drawing keeps its size on the way to practice;
+//   below it the window grows by what practice's column needs more while it shows.
 // With fingers, the small controls are finger-sized and the column beside the drawing is as
 // wide as they need. Only the lesson's control model is read: what shows of the column.
 ScreenArrangement arrangeForScreen(const ControlModel& model, BoxSize screen, Pointer pointer);

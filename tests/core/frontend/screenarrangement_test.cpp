@@ -28,6 +28,8 @@ constexpr Pointer Finger = Pointer::Finger;
 // the drawing the description adds its room.
 constexpr int GroupsHeight = 249;
 constexpr int FingerGroupsHeight = 329;
+// Practice's column: its groups take 452 pixels, its feedback at least FeedbackRoom.
+constexpr int PracticeColumn = 452 + FeedbackRoom;
 
 class LessonScreen : public ::testing::Test {
 protected:
@@ -70,18 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Screens,
     ::testing::Values(
         // As wide as designed or wider: the designed window, maximized where it is larger.
-        Screen{"Designed", {1032, 701}, Mouse, {{1032, 701}, Beside, 175, false}},
-        Screen{"Larger", {1400, 900}, Mouse, {{1400, 900}, Beside, 175, false}},
-        Screen{"WideButLow", {1100, 500}, Mouse, {{1100, 701}, Beside, 175, false}},
-        Screen{"WideTouchScreen", {1280, 800}, Finger, {{1280, 800}, Beside, 240, true}},
+        Screen{"Designed", {1032, 701}, Mouse, {{1032, 701}, Beside, 175, false, 175}},
+        Screen{"Larger", {1400, 900}, Mouse, {{1400, 900}, Beside, 175, false, 175}},
+        Screen{"WideButLow", {1100, 500}, Mouse, {{1100, 701}, Beside, 175, false, 175}},
+        Screen{"WideTouchScreen", {1280, 800}, Finger, {{1280, 800}, Beside, 240, true, 240}},
         // Narrower, held sideways: the window takes the width, the drawing what the column
-        // leaves of it.
-        Screen{"TabletSideways", {1024, 768}, Finger, {{1024, 768}, Beside, 240, true}},
-        Screen{"SmallWindowSideways", {1024, 768}, Mouse, {{1024, 768}, Beside, 175, false}},
-        Screen{"PhoneSideways", {844, 390}, Finger, {{844, 29 + FingerColumn}, Beside, 240, true}},
-        // Narrower, upright: the column below the drawing, the drawing taking the width.
-        Screen{"TabletUpright", {768, 1024}, Finger, {{768, 1024}, Below, FingerColumn, true}},
-        Screen{"PhoneUpright", {390, 844}, Finger, {{390, 844}, Below, FingerColumn, true}},
+        // leaves of it; the window as high as practice's column needs, so that the drawing
+        // keeps its size on the way to practice and back.
+        Screen{"TabletSideways", {1024, 768}, Finger, {{1024, 768}, Beside, 240, true, 240}},
+        Screen{"SmallWindowSideways", {1024, 768}, Mouse, {{1024, 768}, Beside, 175, false, 175}},
+        Screen{"PhoneSideways",
+               {844, 390},
+               Finger,
+               {{844, 29 + PracticeColumn}, Beside, 240, true, 240}},
+        // Narrower, upright: the column below the drawing, the drawing taking the width;
+        // practice's column there as high as it needs.
+        Screen{"TabletUpright",
+               {768, 1024},
+               Finger,
+               {{768, 1024}, Below, FingerColumn, true, PracticeColumn}},
+        Screen{"PhoneUpright",
+               {390, 844},
+               Finger,
+               {{390, 844}, Below, FingerColumn, true, PracticeColumn}},
         // Too low for the drawing's least height and the column below it: the page scrolls.
         Screen{"SmallWindowUpright",
                {600, 500},
@@ -89,15 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
                {{600, 29 + MinimumDrawingHeight + GroupsHeight + DescriptionRoom},
                 Below,
                 GroupsHeight + DescriptionRoom,
-                false}},
+                false,
+                PracticeColumn}},
         // Narrower than the narrowest phone, or no screen at all: the narrowest client area.
-        Screen{"TooNarrow", {200, 900}, Finger, {{320, 900}, Below, FingerColumn, true}},
-        Screen{"NoScreen", {0, 0}, Mouse, {{320, 29 + GroupsHeight + 128}, Beside, 175, false}},
+        Screen{"TooNarrow",
+               {200, 900},
+               Finger,
+               {{320, 900}, Below, FingerColumn, true, PracticeColumn}},
+        Screen{"NoScreen", {0, 0}, Mouse, {{320, 29 + PracticeColumn}, Beside, 175, false, 175}},
         Screen{"NegativeScreen",
                {-40, INT_MIN},
                Mouse,
-               {{320, 29 + GroupsHeight + 128}, Beside, 175, false}},
-        Screen{"HugeScreen", {INT_MAX, INT_MAX}, Finger, {{1 << 20, 1 << 20}, Beside, 240, true}}),
+               {{320, 29 + PracticeColumn}, Beside, 175, false, 175}},
+        Screen{"HugeScreen",
+               {INT_MAX, INT_MAX},
+               Finger,
+               {{1 << 20, 1 << 20}, Beside, 240, true, 240}}),
     [](const ::testing::TestParamInfo<Screen>& row) { return std::string(row.param.name); });
 
 // The column's height below the drawing follows what shows of it: a group the lesson hides
@@ -196,13 +216,14 @@ TEST_F(LessonScreen, TheEnginesPaintBoxIsTheOneTheArrangementShows) {
     }
 }
 
-// Practice's column stands in the control column's place at its extent, so the drawing keeps
-// its size when the pupil goes to practise and back: a new size would set the lesson up anew
-// and take the pupil's points.
+// Practice's column stands in the control column's place, so the drawing keeps its size when
+// the pupil goes to practise and back (a new size would set the lesson up anew and take the
+// pupil's points), and its feedback has its room on every screen: beside the drawing the
+// window is as high as practice needs, below it the window grows while practice shows.
 TEST_F(LessonScreen, PractiseAndBackKeepsTheDrawingAndThePupilsPoints) {
     for (const Pointer pointer : {Mouse, Finger}) {
-        for (const BoxSize screen :
-             {BoxSize{390, 844}, BoxSize{768, 1024}, BoxSize{1024, 768}, BoxSize{1032, 701}}) {
+        for (const BoxSize screen : {BoxSize{390, 844}, BoxSize{844, 390}, BoxSize{768, 1024},
+                                     BoxSize{1024, 768}, BoxSize{1032, 701}}) {
             const std::string where = std::to_string(screen.width) + " x " +
                                       std::to_string(screen.height) +
                                       (pointer == Finger ? " with fingers" : " with a mouse");
@@ -218,7 +239,12 @@ TEST_F(LessonScreen, PractiseAndBackKeepsTheDrawingAndThePupilsPoints) {
             engine.enterPractice();
             layOutFor(screen, pointer);
             EXPECT_EQ(box("P12"), drawing) << where;
-            EXPECT_EQ(box("P33"), column) << where;
+            EXPECT_EQ(box("P33").left, column.left) << where;
+            EXPECT_EQ(box("P33").top, column.top) << where;
+            EXPECT_EQ(box("P33").width, column.width) << where;
+            EXPECT_GE(box("P39").height, FeedbackRoom) << where;
+            EXPECT_EQ(box("P39").top + box("P39").height + box("P38").height, box("P33").height)
+                << where;
             engine.resizePanel({box("P12").width, box("P12").height});
             engine.leavePractice();
             layOutFor(screen, pointer);
