@@ -340,7 +340,7 @@ describe('tablets and phones with touch', () => {
     // Practice's column in the control column's place: the drawing panel keeps its size (a
     // new size would reset the lesson), the feedback has its caption and five lines' room and
     // says what is missing after a check with nothing placed, and nothing scrolls sideways.
-    for (const [width, height] of [[390, 844], [768, 1024]]) {
+    for (const [width, height] of [[390, 844], [844, 390], [768, 1024]]) {
         test(`practice on a touch screen ${width} x ${height} keeps the drawing and shows the feedback`, { skip }, async () => {
             await session.withLesson(touchScreen(width, height), async (page) => {
                 const drawing = await boxOf(page, '#P12');

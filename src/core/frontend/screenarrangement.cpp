@@ -32,6 +32,19 @@ int groupsHeight(const ControlModel& model, int column, bool fingerSized) {
     return height;
 }
 
+// The room all groups of a column can take, shown or not: practice shows its sliders' group for
+// one kind of task only, and the drawing must not change its size from one task to the next.
+int allGroupsHeight(const ControlModel& model, int column) {
+    int height = 0;
+    for (const int group : childrenOf(column)) {
+        const Dock dock = model.design(group).dock;
+        if (dock == Dock::Top || dock == Dock::Bottom) {
+            height += std::max(model.state(group).height, 0);
+        }
+    }
+    return height;
+}
+
 // The strips along the window's top and bottom, between which the column and the drawing
 // stand.
 int stripsHeight(const ControlModel& model) {
@@ -66,8 +79,7 @@ ScreenArrangement arrangeForScreen(const ControlModel& model, BoxSize screen, Po
     const int strips = stripsHeight(model);
     const int columnHeight =
         groupsHeight(model, parts.controlColumn, fingerSized) + DescriptionRoom;
-    const int practiceHeight =
-        groupsHeight(model, parts.practiceColumn, fingerSized) + FeedbackRoom;
+    const int practiceHeight = allGroupsHeight(model, parts.practiceColumn) + FeedbackRoom;
     arrangement.client.width = std::max(seen.width, MinimumClientWidth);
     const int drawingWidthBeside = arrangement.client.width - arrangement.columnExtent;
     if (drawingWidthBeside >= seen.height - strips) {

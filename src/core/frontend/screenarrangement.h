@@ -26,8 +26,8 @@ struct ScreenArrangement {
     int columnExtent = 0;
     bool fingerSized = false;
     // Practice's column in the control column's place: at the same extent beside the drawing;
-    // below it, as high as practice's groups and its feedback need (the drawing keeps its size,
-    // the window grows while the pupil practises).
+    // below it, as high as all of practice's groups (those of every kind of task) and its
+    // feedback need (the drawing keeps its size, the window grows while the pupil practises).
     int practiceExtent = 0;
     friend bool operator==(const ScreenArrangement&, const ScreenArrangement&) = default;
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,9 @@ constexpr Pointer Finger = Pointer::Finger;
 // the drawing the description adds its room.
 constexpr int GroupsHeight = 249;
 constexpr int FingerGroupsHeight = 329;
-// Practice's column: its groups take 452 pixels, its feedback at least FeedbackRoom.
-constexpr int PracticeColumn = 452 + FeedbackRoom;
+// Practice's column: its groups take 548 pixels with the sliders' group, which one kind of task
+// shows, and its feedback at least FeedbackRoom.
+constexpr int PracticeColumn = 548 + FeedbackRoom;
 
 class LessonScreen : public ::testing::Test {
 protected:
@@ -236,20 +239,28 @@ TEST_F(LessonScreen, PractiseAndBackKeepsTheDrawingAndThePupilsPoints) {
             const std::string figure = engine.figureDescription();
             ASSERT_FALSE(figure.starts_with("Keine Punkte")) << where;
 
-            engine.enterPractice();
-            layOutFor(screen, pointer);
-            EXPECT_EQ(box("P12"), drawing) << where;
-            EXPECT_EQ(box("P33").left, column.left) << where;
-            EXPECT_EQ(box("P33").top, column.top) << where;
-            EXPECT_EQ(box("P33").width, column.width) << where;
-            EXPECT_GE(box("P39").height, FeedbackRoom) << where;
-            EXPECT_EQ(box("P39").top + box("P39").height + box("P38").height, box("P33").height)
-                << where;
-            engine.resizePanel({box("P12").width, box("P12").height});
-            engine.leavePractice();
-            layOutFor(screen, pointer);
-            engine.resizePanel({box("P12").width, box("P12").height});
-            EXPECT_EQ(engine.figureDescription(), figure) << where;
+            // Series whose first tasks are of each kind: with practice's sliders shown or not.
+            std::set<bool> slidersShown;
+            for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+                engine.seedPractice(seed);
+                engine.enterPractice();
+                engine.buttonClicked("D8");  // "Neue Reihe": a series from this seed
+                layOutFor(screen, pointer);
+                slidersShown.insert(model().state(model().indexOf("P36")).visible);
+                EXPECT_EQ(box("P12"), drawing) << where << ", seed " << seed;
+                EXPECT_EQ(box("P33").left, column.left) << where;
+                EXPECT_EQ(box("P33").top, column.top) << where;
+                EXPECT_EQ(box("P33").width, column.width) << where;
+                EXPECT_GE(box("P39").height, FeedbackRoom) << where << ", seed " << seed;
+                EXPECT_EQ(box("P39").top + box("P39").height + box("P38").height, box("P33").height)
+                    << where;
+                engine.resizePanel({box("P12").width, box("P12").height});
+                engine.leavePractice();
+                layOutFor(screen, pointer);
+                engine.resizePanel({box("P12").width, box("P12").height});
+                EXPECT_EQ(engine.figureDescription(), figure) << where << ", seed " << seed;
+            }
+            EXPECT_EQ(slidersShown.size(), 2U) << where;
         }
     }
 }
