@@ -89,11 +89,11 @@ public:
     // A docked control's width and height, of which its dock takes the one across its edge.
     BoxSize extentOf(int control) const {
         const ControlState& state = m_model.state(control);
+        if (control == m_parts.controlColumn) {
+            return {m_arrangement.columnExtent, m_arrangement.columnExtent};
+        }
         if (control == m_parts.practiceColumn) {
             return {m_arrangement.practiceExtent, m_arrangement.practiceExtent};
-        }
-        if (isColumn(control)) {
-            return {m_arrangement.columnExtent, m_arrangement.columnExtent};
         }
         if (m_arrangement.fingerSized) {
             return {state.width, state.height + fingerGrowth(m_model, control)};
@@ -112,7 +112,7 @@ public:
         // narrows there, leaving the title its room (titlestrip.h).
         const int narrower = parentWidth - DesignedClientWidth;
         if (parentOf(control) == m_parts.titleStrip && narrower < 0) {
-            if (box.left >= DesignedClientWidth / 2) {
+            if (keepsToStripEnd(m_model, control)) {
                 box.left += narrower;
             } else if (control == m_parts.practiceButton) {
                 box.width = std::min(box.width, NarrowPracticeButtonWidth);

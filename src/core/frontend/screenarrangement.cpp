@@ -19,8 +19,9 @@ int columnWidth(const ControlModel& model, bool fingerSized) {
     return fingerSized ? std::max(designed, FingerColumnWidth) : designed;
 }
 
-// The room the groups that show of a column take, stacked from its top.
-int groupsHeight(const ControlModel& model, int column, bool fingerSized) {
+// The room the column's groups that show take, stacked from its top.
+int groupsHeight(const ControlModel& model, bool fingerSized) {
+    const int column = windowParts().controlColumn;
     int height = dockedExtent(model, column).height;
     if (fingerSized) {
         for (const int group : childrenOf(column)) {
@@ -77,8 +78,7 @@ ScreenArrangement arrangeForScreen(const ControlModel& model, BoxSize screen, Po
     }
     const WindowParts& parts = windowParts();
     const int strips = stripsHeight(model);
-    const int columnHeight =
-        groupsHeight(model, parts.controlColumn, fingerSized) + DescriptionRoom;
+    const int columnHeight = groupsHeight(model, fingerSized) + DescriptionRoom;
     const int practiceHeight = allGroupsHeight(model, parts.practiceColumn) + FeedbackRoom;
     arrangement.client.width = std::max(seen.width, MinimumClientWidth);
     const int drawingWidthBeside = arrangement.client.width - arrangement.columnExtent;

@@ -15,6 +15,10 @@ const ControlBox& boxAt(std::span<const ControlBox> boxes, int control) {
 
 }  // namespace
 
+bool keepsToStripEnd(const ControlModel& model, int control) {
+    return model.state(control).left >= DesignedClientWidth / 2;
+}
+
 TitleStripRoom titleStripRoom(const ControlModel& model, const ScreenArrangement& arrangement,
                               std::span<const ControlBox> boxes) {
     const WindowParts& parts = windowParts();
@@ -31,10 +35,10 @@ TitleStripRoom titleStripRoom(const ControlModel& model, const ScreenArrangement
             continue;
         }
         const ControlBox& box = boxAt(boxes, child);
-        if (2 * box.left + box.width < width) {
-            left = std::max(left, box.left + box.width + TitleStripGap);
-        } else {
+        if (keepsToStripEnd(model, child)) {
             right = std::min(right, box.left - TitleStripGap);
+        } else {
+            left = std::max(left, box.left + box.width + TitleStripGap);
         }
     }
     if (arrangement.fingerSized) {

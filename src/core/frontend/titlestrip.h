@@ -30,6 +30,11 @@ struct TitleStripRoom {
     friend bool operator==(const TitleStripRoom&, const TitleStripRoom&) = default;
 };
 
+// Whether a control of the title strip keeps its distance to the strip's right end on a strip
+// narrower than designed (the view switches), rather than its place from the left end: those
+// designed in the strip's right half.
+bool keepsToStripEnd(const ControlModel& model, int control);
+
 // `boxes` as layOutArranged gave them for `arrangement`.
 TitleStripRoom titleStripRoom(const ControlModel& model, const ScreenArrangement& arrangement,
                               std::span<const ControlBox> boxes);
