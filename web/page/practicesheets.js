@@ -31,8 +31,9 @@ export class PracticeSheets {
         return [...this.pages(false), ...this.pages(true)];
     }
 
-    // A page's file, named by the code as the desktop names the sheets' PDF files: "CODE.svg"
-    // and "CODE-Lösungen.svg", the page's number added where a sheet has more than one.
+    // A page's file, named by the code as the desktop names the sheets' PDF files: the code,
+    // for the solutions with a hyphen and the catalogue's practice.sheet.fileSuffix, the page's
+    // number added where a sheet has more than one.
     fileName(code, solutions, page, pages) {
         const parts = [code];
         if (solutions) {

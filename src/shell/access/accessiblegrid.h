@@ -9,9 +9,9 @@ namespace vs {
 class StringGrid;
 
 // What a screen reader learns of the coordinate table: a named table whose fixed first row
-// ("Punkt", "x", "y", ...) is its row of column headers and whose other rows are the data.
-// Its children are the cells, row by row with the header cells first; a cell shows only while
-// the grid does and is focused only while the grid has the keyboard focus.
+// (the point, x and y of the catalogue's column headers) is its row of column headers and whose
+// other rows are the data. Its children are the cells, row by row with the header cells first; a
+// cell shows only while the grid does and is focused only while the grid has the keyboard focus.
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit AccessibleGrid(StringGrid* grid);

@@ -6,10 +6,10 @@ namespace vs {
 
 class PaintBox;
 
-// What a screen reader learns of the drawing: a canvas named "Zeichenfläche" whose
-// description is first the figure in words (the points, the translation, the image points),
-// kept current with every frame, then how to work on it. The figure's words are also its
-// read-only text, for reading them word by word.
+// What a screen reader learns of the drawing: a canvas named as the catalogue's
+// control.PaintBox1.name says, whose description is first the figure in words (the points, the
+// translation, the image points), kept current with every frame, then how to work on it. The
+// figure's words are also its read-only text, for reading them word by word.
 class AccessiblePaintBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePaintBox(PaintBox* box);

@@ -15,10 +15,10 @@ namespace vs {
 
 class LessonEngine;
 
-// Ctrl+O "Figur öffnen …" on the lesson window: a small menu at the drawing with the figures
-// opened or saved last and the file dialog as its last entry, or the file dialog straight away
-// while there are none. A figure that cannot be read is told in the standard error box and
-// changes nothing; one that would replace points the pupil has set is opened only after a
+// Ctrl+O (the catalogue's figure.open.action) on the lesson window: a small menu at the drawing
+// with the figures opened or saved last and the file dialog as its last entry, or the file dialog
+// straight away while there are none. A figure that cannot be read is told in the standard error
+// box and changes nothing; one that would replace points the pupil has set is opened only after a
 // question. Menus, dialogs and the question never block the program.
 class FigureActions : public QObject {
     Q_OBJECT

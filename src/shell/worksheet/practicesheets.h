@@ -19,7 +19,8 @@ struct PracticeSheets {
 
 PracticeSheets practiceSheets(const PracticeSeries& series);
 
-// The solution sheet's file beside the task sheet's: "Reihe.pdf" gives "Reihe-Lösungen.pdf".
+// The solution sheet's file beside the task sheet's: the task sheet's name with a hyphen and
+// the catalogue's practice.sheet.fileSuffix before its extension.
 QString solutionSheetPath(const QString& taskSheetPath);
 
 // Writes the sheet's pages as a PDF file, through a temporary file as every save does.

@@ -29,9 +29,9 @@ QList<PictureFileType> savableFileTypes();
 // "*.figur.json".
 PictureChoice choiceFor(const QString& path, int typeIndex);
 
-// "Bild speichern": Qt's own file dialog with German texts, keyboard-driven, named for screen
-// readers, offering PNG (at 300 dpi or at screen size), SVG, PDF and the figure file. It opens
-// in `folder`.
+// The save dialog (the catalogue's save.title): Qt's own file dialog with German texts,
+// keyboard-driven, named for screen readers, offering PNG (at 300 dpi or at screen size), SVG, PDF
+// and the figure file. It opens in `folder`.
 class SaveDialog : public QFileDialog {
     Q_OBJECT
 public:

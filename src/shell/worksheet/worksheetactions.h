@@ -18,11 +18,11 @@ class QWidget;
 
 namespace vs {
 
-// Saving and printing the drawing for worksheets: Ctrl+S "Bild speichern …" and Ctrl+P
-// "Drucken …" on the lesson window. Each takes the drawing as it is at the key press, opens its
-// dialog without blocking the program (window-modal), and saves or prints once the dialog is
-// accepted. A failure is told in the standard error box; the lesson is never touched. While
-// the pupil practises, the two commands put the series on paper instead: its task sheet and
+// Saving and printing the drawing for worksheets: Ctrl+S and Ctrl+P (the catalogue's
+// save.action and print.action) on the lesson window. Each takes the drawing as it is at the key
+// press, opens its dialog without blocking the program (window-modal), and saves or prints once the
+// dialog is accepted. A failure is told in the standard error box; the lesson is never touched.
+// While the pupil practises, the two commands put the series on paper instead: its task sheet and
 // its solution sheet, saved as two PDF files side by side or printed one after the other.
 class WorksheetActions : public QObject {
     Q_OBJECT
